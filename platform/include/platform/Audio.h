@@ -1,0 +1,74 @@
+// Music and sound effects. The game talks to Audio; Audio talks to a backend: SDL_mixer in the
+// game, or the recording silent backend (tests, machines without a sound device).
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class AudioBackend {
+ public:
+  virtual ~AudioBackend() = default;
+  virtual void preloadMusic(const std::string& path) = 0;
+  virtual void preloadEffect(const std::string& path) = 0;
+  virtual void playMusic(const std::string& path, bool loop) = 0;  // replaces the current track
+  virtual void stopMusic(bool releaseData) = 0;
+  virtual void pauseMusic() = 0;
+  virtual void resumeMusic() = 0;
+  virtual bool isMusicPlaying() const = 0;
+  virtual void setMusicVolume(float v) = 0;  // 0..1
+  virtual void playEffect(const std::string& path) = 0;
+  virtual void stopAllEffects() = 0;
+  virtual void setEffectsVolume(float v) = 0;  // 0..1
+};
+
+// Silent backend that records every call as a line such as "playMusic sound/x.mp3 loop".
+class RecordingAudioBackend : public AudioBackend {
+ public:
+  void preloadMusic(const std::string& path) override;
+  void preloadEffect(const std::string& path) override;
+  void playMusic(const std::string& path, bool loop) override;
+  void stopMusic(bool releaseData) override;
+  void pauseMusic() override;
+  void resumeMusic() override;
+  bool isMusicPlaying() const override;
+  void setMusicVolume(float v) override;
+  void playEffect(const std::string& path) override;
+  void stopAllEffects() override;
+  void setEffectsVolume(float v) override;
+
+  const std::vector<std::string>& calls() const { return calls_; }
+  void clear() { calls_.clear(); }
+  std::string currentMusic() const { return music_; }
+  float musicVolume() const { return musicVolume_; }
+  float effectsVolume() const { return effectsVolume_; }
+
+ private:
+  std::vector<std::string> calls_;
+  std::string music_;
+  bool playing_ = false;
+  float musicVolume_ = 1, effectsVolume_ = 1;
+};
+
+class Audio {
+ public:
+  // Installs the SDL_mixer backend; falls back to the silent one (logged) when no device opens.
+  static void useMixerBackend();
+  static void setBackend(std::shared_ptr<AudioBackend> backend);
+  static AudioBackend& backend();  // the silent recording backend until one is set
+
+  // Paths are relative to the resource search paths.
+  static void preloadMusic(const std::string& path) { backend().preloadMusic(path); }
+  static void preloadEffect(const std::string& path) { backend().preloadEffect(path); }
+  static void playMusic(const std::string& path, bool loop = true) { backend().playMusic(path, loop); }
+  static void stopMusic(bool releaseData = false) { backend().stopMusic(releaseData); }
+  static void pauseMusic() { backend().pauseMusic(); }
+  static void resumeMusic() { backend().resumeMusic(); }
+  static void setMusicVolume(float v) { backend().setMusicVolume(v); }
+  static void playEffect(const std::string& path) { backend().playEffect(path); }
+  static void stopAllEffects() { backend().stopAllEffects(); }
+  static void setEffectsVolume(float v) { backend().setEffectsVolume(v); }
+};
+
+}  // namespace platform

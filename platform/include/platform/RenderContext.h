@@ -1,0 +1,28 @@
+// What a node's draw() may ask of the renderer. Coordinates are scene (design) units; the
+// context applies the window scale and the accumulated opacity. Textures (text included) are
+// cached, so drawing an unchanged screen costs no decoding or text shaping.
+#pragma once
+#include <string>
+
+#include "platform/Geometry.h"
+
+namespace platform {
+
+class RenderContext {
+ public:
+  virtual ~RenderContext() = default;
+  // The world box of the node being drawn and its accumulated opacity are set by the tree walk.
+  virtual void drawImage(const std::string& path, const Rect& worldBox, float opacity) = 0;
+  virtual void fillRect(const Rect& worldBox, Color c, float opacity) = 0;
+  // Draws UTF-8 text inside the box with the given alignment (0 left, 1 centre, 2 right),
+  // vertically centred. TTF fonts by path (empty = default font) or ".fnt" bitmap fonts.
+  virtual void drawText(const std::string& text, const std::string& font, float fontSize, Color c,
+                        int align, const Rect& worldBox, float opacity) = 0;
+  // Clipping for children of clipping nodes (nested clips intersect).
+  virtual void pushClip(const Rect& worldBox) = 0;
+  virtual void popClip() = 0;
+  // The natural size of a picture in design units (0,0 when missing).
+  virtual Size imageSize(const std::string& path) = 0;
+};
+
+}  // namespace platform
