@@ -13,8 +13,11 @@
 //                                   "scaleY": 1, "opacity": 1}, ... ] } }   // linear keys
 //     }
 //   }
-// Bone positions are relative to the parent bone (root bones: to the armature's centre);
-// key frames add to the bone's rest position/rotation and multiply its scale and opacity.
+// Bone positions are relative to the parent bone (root bones: to the armature's centre); a parent
+// is listed before its children. Key frames add to the bone's rest position and multiply its
+// scale and opacity; a child inherits its parent's transform and opacity. Rotations are in
+// degrees, counter-clockwise. Bones draw in "z" order, then in the order listed. A bone without a
+// "size" takes its picture's size. A movement without a "duration" lasts until its last key.
 #pragma once
 #include <memory>
 #include <string>
@@ -39,13 +42,20 @@ class Armature : public Node {
   // Creates an armature by name from a loaded export; a missing one is logged and gives an
   // empty armature that draws nothing.
   static Ptr create(const std::string& armatureName);
+  Armature();
   const std::string& armatureName() const;
-  // Plays a movement by name from its start; the export decides length and looping.
+  // Plays a movement by name from its start; the export decides length and looping. The
+  // armature advances on its own clock while it is in the running scene. A missing movement is
+  // logged and leaves the armature drawing nothing.
   void play(const std::string& movement);
   const std::string& currentMovement() const;
   bool isPlaying() const;  // false once a non-looping movement has ended
-  float elapsed() const;
+  float elapsed() const;  // seconds since play (a non-looping movement stops at its end)
   void draw(RenderContext& ctx) override;
+
+ protected:
+  void onEnter() override;
+  void onExit() override;
 
  private:
   struct State;

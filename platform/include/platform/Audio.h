@@ -13,17 +13,21 @@ class AudioBackend {
   virtual void preloadMusic(const std::string& path) = 0;
   virtual void preloadEffect(const std::string& path) = 0;
   virtual void playMusic(const std::string& path, bool loop) = 0;  // replaces the current track
+  // Stopping keeps the track loaded (a later resume starts it again) or releases it (a later
+  // resume starts nothing).
   virtual void stopMusic(bool releaseData) = 0;
   virtual void pauseMusic() = 0;
-  virtual void resumeMusic() = 0;
-  virtual bool isMusicPlaying() const = 0;
+  virtual void resumeMusic() = 0;  // a paused track goes on where it paused
+  virtual bool isMusicPlaying() const = 0;  // false while paused or stopped
   virtual void setMusicVolume(float v) = 0;  // 0..1
   virtual void playEffect(const std::string& path) = 0;
   virtual void stopAllEffects() = 0;
   virtual void setEffectsVolume(float v) = 0;  // 0..1
 };
 
-// Silent backend that records every call as a line such as "playMusic sound/x.mp3 loop".
+// Silent backend that records every call as a line: "preloadMusic P", "preloadEffect P",
+// "playMusic P loop" / "playMusic P once", "stopMusic keep" / "stopMusic release", "pauseMusic",
+// "resumeMusic", "setMusicVolume 0.3", "playEffect P", "stopAllEffects", "setEffectsVolume 1".
 class RecordingAudioBackend : public AudioBackend {
  public:
   void preloadMusic(const std::string& path) override;
@@ -40,7 +44,8 @@ class RecordingAudioBackend : public AudioBackend {
 
   const std::vector<std::string>& calls() const { return calls_; }
   void clear() { calls_.clear(); }
-  std::string currentMusic() const { return music_; }
+  std::string currentMusic() const { return music_; }  // the loaded track ("" once released)
+  bool isMusicPaused() const { return paused_; }
   float musicVolume() const { return musicVolume_; }
   float effectsVolume() const { return effectsVolume_; }
 
@@ -48,6 +53,7 @@ class RecordingAudioBackend : public AudioBackend {
   std::vector<std::string> calls_;
   std::string music_;
   bool playing_ = false;
+  bool paused_ = false;
   float musicVolume_ = 1, effectsVolume_ = 1;
 };
 

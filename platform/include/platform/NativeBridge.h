@@ -40,6 +40,8 @@ class SdkAgent {
   static bool isAdTypeSupported(const std::string& type);  // "fullScreen"; true once started
   static void preloadAds(const std::string& type, AdListener listener);
   static void showAds(const std::string& type);
+  // Stands in for the ad network: hands a result to the listener of the last preloadAds.
+  static void fireAdResult(int code, const std::string& message);
   // Every call made ("agentInit", "loadAllPlugins", "preloadAds fullScreen", ...), credentials left out.
   static const std::vector<std::string>& calls();
   static void reset();

@@ -27,7 +27,7 @@ class SaveFacility {
 
   // The folder of the save files: --data-dir / LIFETRADER_DATA_DIR if set, else SDL_GetPrefPath.
   static std::string dataFolder();
-  static void setDataFolder(const std::string& folder);
+  static void setDataFolder(const std::string& folder);  // "" = back to the default
 
   // Must come before any save or load. `facilityKey` is kept by the facility only.
   static void init(Callback callback, const std::string& fileName, const std::string& facilityKey);
@@ -39,7 +39,7 @@ class SaveFacility {
   // no file, it cannot be read, or the callback gave nothing (then the file is moved aside).
   static std::optional<nlohmann::json> load();
   static std::string filePath();
-  static void reset();  // forget the set-up (tests)
+  static void reset();  // forget the set-up (tests); the data folder stays as set
 };
 
 }  // namespace platform

@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/Application.h"
+#include "platform/Armature.h"
+#include "platform/FileUtils.h"
+#include "platform/Log.h"
+#include "platform/RenderContext.h"
+#include "support/TempFolder.h"
+
+using platform::Armature;
+using platform::ArmatureDataManager;
+using platform::Rect;
+
+namespace {
+
+const std::string kExport = "image/Animation_export/Wave/Wave.json";
+
+// A body with an arm 10 units to its right. "walk" moves the body 100 units right in 2 s and
+// stops; "sway" moves it 10 units in 1 s and loops; "turn" rotates and fades the body.
+const char* kWave = R"({
+  "name": "Wave",
+  "size": [200, 100],
+  "bones": [
+    {"name": "body", "image": "body.png", "size": [40, 20], "pos": [0, 0], "z": 1},
+    {"name": "arm", "parent": "body", "image": "arm.png", "size": [10, 10], "pos": [10, 0], "z": 0},
+    {"name": "hinge", "parent": "body", "pos": [0, 0]}
+  ],
+  "movements": {
+    "walk": {"duration": 2, "loop": false, "tracks": {"body": [{"t": 0, "x": 0}, {"t": 2, "x": 100}]}},
+    "sway": {"duration": 1, "loop": true, "tracks": {"body": [{"t": 1, "x": 10}, {"t": 0, "x": 0}]}},
+    "turn": {"loop": false, "tracks": {"body": [{"t": 0}, {"t": 0.5, "rotation": 90, "scaleX": 2, "opacity": 0.5}]}}
+  }
+})";
+
+struct Drawn {
+  std::string path;
+  Rect box;
+  float degrees;
+  float opacity;
+};
+
+class RecordingContext : public platform::RenderContext {
+ public:
+  void drawImage(const std::string& path, const Rect& box, float opacity) override {
+    drawn.push_back({path, box, 0, opacity});
+  }
+  void drawImageRotated(const std::string& path, const Rect& box, float degrees, platform::Vec2, float opacity) override {
+    drawn.push_back({path, box, degrees, opacity});
+  }
+  void fillRect(const Rect&, platform::Color, float) override {}
+  void drawText(const std::string&, const std::string&, float, platform::Color, int, const Rect&, float) override {}
+  void pushClip(const Rect&) override {}
+  void popClip() override {}
+  platform::Size imageSize(const std::string&) override { return {}; }
+
+  std::vector<Drawn> drawn;
+};
+
+class ArmatureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::Log::setSink([this](const std::string& line) { log.push_back(line); });
+    tmp.write(kExport, kWave);
+    platform::FileUtils::clearSearchPaths();
+    platform::FileUtils::addSearchPath(tmp.path().string());
+    platform::AppConfig config;
+    config.headless = true;
+    app = std::make_unique<platform::Application>(config);
+    app->start();
+    scene = std::make_shared<platform::Scene>();
+    app->runScene(scene);
+  }
+  void TearDown() override {
+    app.reset();
+    ArmatureDataManager::clear();
+    platform::Log::setSink({});
+  }
+
+  // A Wave armature centred at (100, 200) in the running scene.
+  Armature::Ptr placed(const std::string& name = "Wave") {
+    auto armature = Armature::create(name);
+    scene->addChild(armature, 1);
+    armature->setPosition(100, 200);
+    return armature;
+  }
+
+  std::vector<Drawn> draw(Armature& armature) {
+    RecordingContext ctx;
+    armature.draw(ctx);
+    return ctx.drawn;
+  }
+
+  static void expectBox(const Drawn& d, Rect expected) {
+    EXPECT_NEAR(d.box.x, expected.x, 1e-3) << d.path;
+    EXPECT_NEAR(d.box.y, expected.y, 1e-3) << d.path;
+    EXPECT_NEAR(d.box.width, expected.width, 1e-3) << d.path;
+    EXPECT_NEAR(d.box.height, expected.height, 1e-3) << d.path;
+  }
+
+  test_support::TempFolder tmp;
+  std::vector<std::string> log;
+  std::unique_ptr<platform::Application> app;
+  platform::Scene::Ptr scene;
+};
+
+TEST_F(ArmatureTest, RestPoseDrawsBonesInZOrderAroundTheCentre) {
+  ArmatureDataManager::addArmatureFileInfo(kExport);
+  ASSERT_TRUE(ArmatureDataManager::isLoaded("Wave"));
+  auto armature = placed();
+  EXPECT_EQ(armature->armatureName(), "Wave");
+  EXPECT_EQ(armature->size(), (platform::Size{200, 100}));
+  const auto drawn = draw(*armature);
+  ASSERT_EQ(drawn.size(), 2u);  // the hinge has no picture
+  EXPECT_EQ(drawn[0].path, "image/Animation_export/Wave/arm.png");
+  expectBox(drawn[0], {105, 195, 10, 10});
+  EXPECT_EQ(drawn[1].path, "image/Animation_export/Wave/body.png");
+  expectBox(drawn[1], {80, 190, 40, 20});
+}
+
+TEST_F(ArmatureTest, NonLoopingMovementAdvancesWithTheClockAndHoldsItsLastFrame) {
+  ArmatureDataManager::addArmatureFileInfo(kExport);
+  auto armature = placed();
+  armature->play("walk");
+  EXPECT_EQ(armature->currentMovement(), "walk");
+  EXPECT_TRUE(armature->isPlaying());
+  app->tick(0.5f);
+  app->tick(0.5f);
+  EXPECT_FLOAT_EQ(armature->elapsed(), 1.0f);
+  auto drawn = draw(*armature);
+  expectBox(drawn[1], {130, 190, 40, 20});  // half way: 50 units
+  expectBox(drawn[0], {155, 195, 10, 10});  // the arm follows its parent
+
+  app->tick(1.5f);
+  EXPECT_FALSE(armature->isPlaying());
+  EXPECT_FLOAT_EQ(armature->elapsed(), 2.0f);
+  app->tick(1.0f);
+  drawn = draw(*armature);
+  expectBox(drawn[1], {180, 190, 40, 20});
+
+  armature->play("walk");  // from its start again
+  EXPECT_TRUE(armature->isPlaying());
+  expectBox(draw(*armature)[1], {80, 190, 40, 20});
+}
+
+TEST_F(ArmatureTest, LoopingMovementWraps) {
+  ArmatureDataManager::addArmatureFileInfo(kExport);
+  auto armature = placed();
+  armature->play("sway");
+  for (int i = 0; i < 5; ++i) app->tick(0.25f);  // 1.25 s
+  EXPECT_TRUE(armature->isPlaying());
+  expectBox(draw(*armature)[1], {82.5f, 190, 40, 20});
+  for (int i = 0; i < 40; ++i) app->tick(0.25f);  // 11.25 s
+  EXPECT_TRUE(armature->isPlaying());
+  expectBox(draw(*armature)[1], {82.5f, 190, 40, 20});
+}
+
+TEST_F(ArmatureTest, RotationScaleAndOpacityReachTheChildren) {
+  ArmatureDataManager::addArmatureFileInfo(kExport);
+  auto armature = placed();
+  armature->play("turn");  // no duration: it lasts until its last key, 0.5 s
+  app->tick(1);
+  EXPECT_FALSE(armature->isPlaying());
+  const auto drawn = draw(*armature);
+  ASSERT_EQ(drawn.size(), 2u);
+  // The body turns a quarter counter-clockwise (a clockwise -90 for the renderer), doubles
+  // along its own x axis and fades to half; the arm swings 20 units up and fades with it.
+  EXPECT_NEAR(drawn[1].degrees, -90, 1e-3);
+  EXPECT_FLOAT_EQ(drawn[1].opacity, 0.5f);
+  expectBox(drawn[1], {60, 190, 80, 20});
+  EXPECT_NEAR(drawn[0].degrees, -90, 1e-3);
+  EXPECT_FLOAT_EQ(drawn[0].opacity, 0.5f);
+  expectBox(drawn[0], {90, 215, 20, 10});
+}
+
+TEST_F(ArmatureTest, TheClockRunsOnlyInTheRunningScene) {
+  ArmatureDataManager::addArmatureFileInfo(kExport);
+  auto armature = Armature::create("Wave");
+  armature->play("walk");
+  app->tick(1);
+  EXPECT_FLOAT_EQ(armature->elapsed(), 0);
+  scene->addChild(armature);
+  app->tick(0.5f);
+  EXPECT_FLOAT_EQ(armature->elapsed(), 0.5f);
+  armature->removeFromParent();
+  app->tick(0.5f);
+  EXPECT_FLOAT_EQ(armature->elapsed(), 0.5f);
+  scene->addChild(armature);  // goes on where it was
+  app->tick(0.25f);
+  EXPECT_FLOAT_EQ(armature->elapsed(), 0.75f);
+}
+
+TEST_F(ArmatureTest, MissingMovementOrExportDrawsNothing) {
+  ArmatureDataManager::addArmatureFileInfo(kExport);
+  auto armature = placed();
+  armature->play("dance");
+  EXPECT_FALSE(armature->isPlaying());
+  EXPECT_TRUE(draw(*armature).empty());
+  EXPECT_FALSE(log.empty());
+
+  log.clear();
+  auto ghost = placed("Nobody");
+  ghost->play("walk");
+  app->tick(1);
+  EXPECT_FALSE(ghost->isPlaying());
+  EXPECT_TRUE(draw(*ghost).empty());
+  EXPECT_FALSE(log.empty());
+
+  ArmatureDataManager::addArmatureFileInfo("image/Animation_export/Nobody/Nobody.json");
+  EXPECT_FALSE(ArmatureDataManager::isLoaded("Nobody"));
+}
+
+TEST_F(ArmatureTest, MalformedExportsAreRefusedWithAReason) {
+  const std::vector<std::pair<const char*, const char*>> cases = {
+      {"not JSON", "{\"name\": "},
+      {"not an object", "[1, 2]"},
+      {"parent listed after its child", R"({"bones": [{"name": "a", "parent": "b"}, {"name": "b"}]})"},
+      {"bone without name", R"({"bones": [{"image": "x.png"}]})"},
+      {"size not a pair", R"({"size": [1], "bones": []})"},
+      {"track of an unknown bone", R"({"bones": [{"name": "a"}], "movements": {"m": {"tracks": {"b": []}}}})"},
+      {"key frame value not a number", R"({"bones": [{"name": "a"}], "movements": {"m": {"tracks": {"a": [{"t": "soon"}]}}}})"},
+      {"loop not a boolean", R"({"bones": [], "movements": {"m": {"loop": "yes"}}})"},
+      {"bones not a list", R"({"bones": {"a": {}}})"},
+  };
+  for (const auto& [what, text] : cases) {
+    SCOPED_TRACE(what);
+    tmp.write("image/Animation_export/Bad/Bad.json", text);
+    log.clear();
+    ArmatureDataManager::addArmatureFileInfo("image/Animation_export/Bad/Bad.json");
+    EXPECT_FALSE(ArmatureDataManager::isLoaded("Bad"));
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("Bad.json"), std::string::npos) << log[0];
+  }
+}
+
+TEST_F(ArmatureTest, RemoveThenAddReadsTheExportAfresh) {
+  ArmatureDataManager::addArmatureFileInfo(kExport);
+  auto before = placed();
+  std::string moved = kWave;
+  moved.replace(moved.find("\"pos\": [0, 0], \"z\": 1"), 21, "\"pos\": [0, 30], \"z\": 1");
+  tmp.write(kExport, moved);
+
+  ArmatureDataManager::addArmatureFileInfo(kExport);  // already loaded: the cache answers
+  expectBox(draw(*placed())[1], {80, 190, 40, 20});
+
+  ArmatureDataManager::removeArmatureFileInfo(kExport);
+  EXPECT_FALSE(ArmatureDataManager::isLoaded("Wave"));
+  ArmatureDataManager::addArmatureFileInfo(kExport);
+  ASSERT_TRUE(ArmatureDataManager::isLoaded("Wave"));
+  expectBox(draw(*placed())[1], {80, 220, 40, 20});
+  // An armature made earlier keeps the export it was made from.
+  expectBox(draw(*before)[1], {80, 190, 40, 20});
+}
+
+TEST_F(ArmatureTest, HugeNumbersAreHeldInRange) {
+  tmp.write("image/Animation_export/Huge/Huge.json",
+            R"({"size": [1e300, -1e300], "bones": [{"name": "a", "image": "a.png", "size": [2, 2], "z": 1e300}],
+                "movements": {"m": {"duration": 1e300, "tracks": {"a": [{"t": -1e300, "x": 1e300}]}}}})");
+  ArmatureDataManager::addArmatureFileInfo("image/Animation_export/Huge/Huge.json");
+  ASSERT_TRUE(ArmatureDataManager::isLoaded("Huge"));
+  auto armature = placed("Huge");
+  armature->play("m");
+  app->tick(1);
+  EXPECT_TRUE(armature->isPlaying());
+  EXPECT_EQ(draw(*armature).size(), 1u);
+}
+
+TEST_F(ArmatureTest, ExportNameDefaultsToTheFileName) {
+  tmp.write("image/Animation_export/Plain/Plain.json", R"({"size": [10, 10], "bones": [{"name": "a", "image": "a.png", "size": [2, 2]}]})");
+  ArmatureDataManager::addArmatureFileInfo("image/Animation_export/Plain/Plain.json");
+  EXPECT_TRUE(ArmatureDataManager::isLoaded("Plain"));
+  ArmatureDataManager::removeArmatureFileInfo("image/Animation_export/Plain/Plain.json");
+  EXPECT_FALSE(ArmatureDataManager::isLoaded("Plain"));
+}
+
+}  // namespace
