@@ -1,0 +1,734 @@
+"""The four introduction pages (layouts and pictures) and their armatures Login1,
+Login1_ZhayanTanqi, Login2, Login3, Login4 and Login3_Huoyan.
+
+The story: a young man stuck in a small town (page 1) wakes up to a thunderclap and decides to
+leave (page 2), arrives in the big city with 5,000 yuan (page 3) and sets his goals, a house, a
+car and a date, burning with ambition (page 4).
+
+Pages 1 to 3 lie under their armatures, so their layouts carry the full background and the
+armatures stay in the middle band (between the chapter ribbon and the caption panel). Page 4's
+layout lies above its armatures: its centre is transparent and the fire armature brings the
+backdrop.
+
+Coordinates: armature bones use the screen centre as origin, y up; backgrounds are SVG (y down).
+L(x, y) turns background coordinates into armature coordinates."""
+import random
+
+import kit
+import shapes as sh
+from armature import Armature, keys, merge, pulse
+from goods import sparkle
+from kit import C, Svg, button, image, label, layout, node, rrect
+
+FOLDER = "image/LoginScene/"
+GROUND = 680  # background y of the ground line of pages 2 and 3; the caption panel starts below
+HERO_K = 1.25
+
+
+def L(x, y):
+    return (x - 360, 480 - y)
+
+
+def centred(fn, k=1.0, dx=0.0, dy=0.0):
+    """A bone draw function that paints fn(svg) with its origin at the picture centre."""
+    def draw(s, w, h):
+        s.add('<g transform="translate(%s %s) scale(%s)">' % (w / 2 + dx, h / 2 + dy, k))
+        fn(s)
+        s.add("</g>")
+    return draw
+
+
+# ---------------------------------------------------------------------------------------------
+# the hero in parts (scale 1: torso and legs about 100 x 190, head 84 x 96)
+
+def hero_torso(s, jacket=None, legs=True):
+    jacket = jacket or C["teal"]
+    if legs:
+        s.add('<path d="M-30 40 L-34 140 L-8 140 L0 60 L8 140 L34 140 L30 40 Z" fill="#2c4a6e" '
+              'stroke="#1a2c44" stroke-width="4" stroke-linejoin="round"/>')
+        s.add('<path d="M-38 138 h32 q4 12 -4 12 h-30 q-6 0 2 -12 Z M6 138 h32 q8 12 2 12 h-30 q-8 0 -4 -12 Z" '
+              'fill="#f4f4f4" stroke="#555" stroke-width="3"/>')
+    s.add('<rect x="-9" y="-46" width="18" height="20" fill="#f6c9a0"/>')
+    s.add('<path d="M-44 50 Q-48 -20 -30 -30 L30 -30 Q48 -20 44 50 Z" fill="%s" stroke="%s" stroke-width="4" '
+          'stroke-linejoin="round"/>' % (jacket, kit.shade(jacket, 0.55)))
+    s.add('<path d="M0 -28 L0 48" stroke="%s" stroke-width="3"/>' % kit.shade(jacket, 0.6))
+    s.add('<path d="M-16 -30 Q0 -12 16 -30" stroke="#f4f4f4" stroke-width="6" fill="none"/>')
+    s.add('<rect x="-24" y="14" width="16" height="12" rx="3" fill="%s"/>' % kit.shade(jacket, 0.8))
+
+
+def hero_arm(s, length=70, jacket=None, fist=True):
+    """An arm hanging from the shoulder at (0, 0) downward, `length` long, with a hand."""
+    jacket = jacket or C["teal"]
+    s.add('<path d="M0 0 L0 %s" stroke="%s" stroke-width="24" stroke-linecap="round"/>'
+          % (length, kit.shade(jacket, 0.55)))
+    s.add('<path d="M0 0 L0 %s" stroke="%s" stroke-width="18" stroke-linecap="round"/>' % (length, jacket))
+    s.add('<circle cx="0" cy="%s" r="%s" fill="#f6c9a0" stroke="#c98d5e" stroke-width="3"/>'
+          % (length + 8, 13 if fist else 11))
+    if fist:
+        s.add('<path d="M-7 %s h14 M-7 %s h14" stroke="#c98d5e" stroke-width="2.5"/>' % (length + 4, length + 10))
+
+
+def arm_draw(length, k=HERO_K, fist=True):
+    """Arm picture with the shoulder at the top centre (anchor (0.5, 1 - 14 / h))."""
+    w, h = int(40 * k), int((length + 36) * k)
+
+    def draw(s, w_, h_):
+        s.add('<g transform="translate(%s %s) scale(%s)">' % (w_ / 2, 14 * k, k))
+        hero_arm(s, length, fist=fist)
+        s.add("</g>")
+    return (w, h), draw, (0.5, 1 - 14 * k / h)
+
+
+# ---------------------------------------------------------------------------------------------
+# shared page furniture
+
+def chapter_ribbon():
+    s = Svg(420, 70)
+    s.add('<polygon points="0,10 30,10 30,64 0,64 14,37" fill="%s"/>' % C["gold_deep"])
+    s.add('<polygon points="420,10 390,10 390,64 420,64 406,37" fill="%s"/>' % C["gold_deep"])
+    s.add(rrect(20, 4, 380, 56, 12, s.lin([(0, C["gold_light"]), (1, C["gold"])]),
+                'stroke="%s" stroke-width="4"' % C["gold_deep"]))
+    kit.render_svg(s, FOLDER + "chapter_ribbon.png", quantize=False)
+
+
+def caption_panel():
+    s = Svg(680, 160)
+    s.add(rrect(4, 4, 672, 152, 26, C["navy_deep"], 'opacity="0.82"'))
+    s.add(rrect(4, 4, 672, 152, 26, "none", 'stroke="%s" stroke-width="4"' % C["gold"]))
+    s.add(rrect(14, 14, 652, 132, 18, "none", 'stroke="%s" stroke-width="2" opacity="0.5"' % C["gold_light"]))
+    kit.render_svg(s, FOLDER + "caption_panel.png", quantize=False)
+
+
+def page_dots():
+    for page in range(1, 5):
+        s = Svg(120, 24)
+        for i in range(4):
+            on = i + 1 == page
+            s.add('<circle cx="%s" cy="12" r="%s" fill="%s" stroke="%s" stroke-width="2"/>'
+                  % (15 + i * 30, 9 if on else 7, C["gold"] if on else C["navy_mid"], C["gold_deep"]))
+        kit.render_svg(s, FOLDER + "page_dots_%d.png" % page, quantize=False)
+
+
+def buttons():
+    jixu = kit.make_button_set(FOLDER + "btn_jixu", 200, 76, "gold", "继续", 32, disabled=False)
+    tiaoguo = kit.make_button_set(FOLDER + "btn_tiaoguo", 120, 56, "teal", "跳过", 26, disabled=False,
+                                  radius=16)
+    return jixu, tiaoguo
+
+
+def page_layout(page, chapter, lines, background, extra, jixu, tiaoguo=None):
+    children = []
+    if background:
+        children.append(image("Image_bg", (360, 480), (720, 960), background))
+    children += extra
+    children += [
+        image("Image_zhangjie", (300, 905), (420, 70), FOLDER + "chapter_ribbon.png", children=[
+            label("Label_zhangjie", (210, 38), chapter, 28, C["brown_deep"])]),
+        image("Image_zimu", (360, 190), (680, 160), FOLDER + "caption_panel.png", children=[
+            label("Label_zimu_1", (340, 104), lines[0], 28, C["white"]),
+            label("Label_zimu_2", (340, 56), lines[1], 28, C["gold_light"])]),
+        image("Image_yeshu", (110, 62), (120, 24), FOLDER + "page_dots_%d.png" % page),
+        button("Button_jixu", (590, 62), (200, 76), jixu),
+    ]
+    if tiaoguo:
+        children.append(button("Button_tiaoguo", (650, 905), (120, 56), tiaoguo))
+    name = "LoginScene_%d" % page
+    return name, layout(children)
+
+
+# ---------------------------------------------------------------------------------------------
+# page 1: the small town room on a rainy night
+
+WINDOW = (60, 130, 320, 430)  # x0, y0, x1, y1 of the window frame
+HEAD1 = (430, 401)  # background position of the hero's head on page 1 (132 k above the desk)
+DESK_Y = 566
+
+
+def bg_room(s, w, h):
+    s.add('<rect width="%s" height="%s" fill="%s"/>' % (w, h, s.lin([(0, "#24425f"), (1, "#142438")])))
+    for x in range(0, w, 48):
+        s.add('<rect x="%s" y="0" width="20" height="%s" fill="#ffffff" opacity="0.025"/>' % (x, h))
+    # floor
+    s.add('<rect x="0" y="700" width="%s" height="260" fill="%s"/>' % (w, s.lin([(0, "#4a3222"), (1, "#2e1e14")])))
+    for y in (740, 800, 870):
+        s.add('<line x1="0" y1="%s" x2="%s" y2="%s" stroke="#25170e" stroke-width="3"/>' % (y, w, y))
+    s.add('<rect x="0" y="692" width="%s" height="10" fill="#3a2818"/>' % w)
+    # window with the rainy town outside
+    x0, y0, x1, y1 = WINDOW
+    s.add(rrect(x0 - 10, y0 - 10, x1 - x0 + 20, y1 - y0 + 20, 6, "#6b4a2a", 'stroke="#3b2410" stroke-width="4"'))
+    s.add('<rect x="%s" y="%s" width="%s" height="%s" fill="%s"/>' % (x0 + 6, y0 + 6, x1 - x0 - 12, y1 - y0 - 12,
+                                                                      s.lin([(0, "#070f1c"), (1, "#1a3350")])))
+    sh.skyline(s, x0 + 6, y1 - 8, x1 - x0 - 12, seed=12, color="#0d1b2c", lit=0.18, min_h=30, max_h=90)
+    sh.rain(s, x0 + 10, y0 + 10, x1 - x0 - 30, y1 - y0 - 40, 16, color="#5d7fa0", seed=4)
+    s.add('<rect x="%s" y="%s" width="10" height="%s" fill="#6b4a2a"/>' % ((x0 + x1) / 2 - 5, y0, y1 - y0))
+    s.add('<rect x="%s" y="%s" width="%s" height="10" fill="#6b4a2a"/>' % (x0, (y0 + y1) / 2 - 5, x1 - x0))
+    s.add('<rect x="%s" y="%s" width="%s" height="16" fill="#8a6040" stroke="#3b2410" stroke-width="3"/>'
+          % (x0 - 22, y1 + 8, x1 - x0 + 44))
+    # curtain
+    s.add('<path d="M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z" fill="%s" opacity="0.9"/>'
+          % (x0 - 34, y0 - 24, x0 - 10, y0 + 150, x0 - 30, y1 + 30, x0 + 10, y1 + 30, x0 + 26, y0 + 150, x0 + 14,
+             y0 - 24, C["teal_deep"]))
+    s.add('<rect x="%s" y="%s" width="%s" height="10" rx="5" fill="#3b2410"/>' % (x0 - 44, y0 - 30, x1 - x0 + 90))
+    # a faded poster
+    s.add('<g transform="rotate(4 600 210)">')
+    s.add(rrect(530, 120, 140, 180, 4, "#d9c9a0", 'opacity="0.75"'))
+    s.add('<rect x="544" y="134" width="112" height="90" fill="%s" opacity="0.5"/>' % C["coral"])
+    s.text(600, 268, "梦想", 40, "#7a5a3a", extra='opacity="0.8"')
+    s.add('<rect x="584" y="112" width="32" height="14" fill="#f4f0e0" opacity="0.7"/>')
+    s.add('</g>')
+    # desk
+    s.add('<rect x="150" y="%s" width="560" height="26" rx="4" fill="#9a6a3e" stroke="#4a2a12" stroke-width="4"/>'
+          % DESK_Y)
+    s.add('<rect x="170" y="%s" width="520" height="110" fill="#6b4224" stroke="#4a2a12" stroke-width="4"/>'
+          % (DESK_Y + 26))
+    s.add('<rect x="420" y="%s" width="250" height="40" rx="4" fill="#7a4e2c" stroke="#4a2a12" stroke-width="3"/>'
+          % (DESK_Y + 46))
+    s.add('<circle cx="545" cy="%s" r="6" fill="%s"/>' % (DESK_Y + 66, C["gold"]))
+    # lamp on the desk
+    s.add('<ellipse cx="230" cy="%s" rx="40" ry="10" fill="#2c3a44"/>' % (DESK_Y - 2))
+    s.add('<path d="M230 %s L210 470 L262 440" stroke="#2c3a44" stroke-width="8" fill="none" '
+          'stroke-linejoin="round"/>' % (DESK_Y - 6))
+    s.add('<path d="M236 418 L300 420 L292 466 L236 450 Z" fill="%s" stroke="#8a4a05" stroke-width="4" '
+          'stroke-linejoin="round"/>' % C["gold"])
+    # noodle cup, bills and books
+    s.add('<path d="M550 %s L590 %s L584 %s L556 %s Z" fill="#fff6e2" stroke="#8a6a40" stroke-width="3"/>'
+          % (DESK_Y - 52, DESK_Y - 52, DESK_Y, DESK_Y))
+    s.add('<rect x="552" y="%s" width="36" height="14" fill="%s"/>' % (DESK_Y - 40, C["red"]))
+    s.add('<ellipse cx="570" cy="%s" rx="22" ry="6" fill="#e8d8b0" stroke="#8a6a40" stroke-width="3"/>'
+          % (DESK_Y - 52))
+    for i, col in enumerate([C["teal"], C["coral"], C["gold_deep"]]):
+        s.add(rrect(612 - i * 4, DESK_Y - 20 - i * 18, 84, 18, 3, col, 'stroke="#3b2410" stroke-width="2"'))
+    s.add('<g transform="rotate(-8 300 %s)">' % (DESK_Y - 6))
+    s.add(rrect(270, DESK_Y - 12, 74, 10, 2, "#ffffff", 'opacity="0.9"'))
+    s.text(307, DESK_Y - 16, "账单", 16, C["red_deep"])
+    s.add('</g>')
+
+
+def rain_window(seed):
+    def draw(s, w, h):
+        sh.rain(s, 6, 4, w - 16, h - 24, 22, color="#9fc6e0", seed=seed, length=22)
+    return draw
+
+
+def glow(color, opacity=0.55):
+    def draw(s, w, h):
+        s.add('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s"/>' % (w / 2, h / 2, w / 2, h / 2, s.rad(
+            [(0, color, opacity), (0.5, color, opacity * 0.4), (1, color, 0)])))
+    return draw
+
+
+def steam(s, w, h):
+    s.add('<path d="M%s %s q-12 -18 0 -36 q12 -18 0 -36" stroke="#ffffff" stroke-width="5" fill="none" '
+          'stroke-linecap="round" opacity="0.8"/>' % (w / 2, h - 4))
+
+
+def clock_face(s, w, h):
+    s.add('<circle cx="%s" cy="%s" r="%s" fill="#6b4a2a" stroke="#3b2410" stroke-width="4"/>' % (w / 2, h / 2,
+                                                                                            w / 2 - 3))
+    s.add('<circle cx="%s" cy="%s" r="%s" fill="#fff6e2"/>' % (w / 2, h / 2, w / 2 - 11))
+    for i in range(12):
+        s.add('<rect x="%s" y="12" width="3" height="7" fill="#5a3a1c" transform="rotate(%s %s %s)"/>'
+              % (w / 2 - 1.5, i * 30, w / 2, h / 2))
+    s.add('<path d="M%s %s L%s %s M%s %s L%s %s" stroke="#2b1d10" stroke-width="4" stroke-linecap="round"/>'
+          % (w / 2, h / 2, w / 2, h / 2 - 22, w / 2, h / 2, w / 2 + 16, h / 2 + 6))
+    s.add('<circle cx="%s" cy="%s" r="4" fill="%s"/>' % (w / 2, h / 2, C["red"]))
+
+
+def pendulum(s, w, h):
+    s.add('<line x1="%s" y1="0" x2="%s" y2="%s" stroke="#8a6040" stroke-width="4"/>' % (w / 2, w / 2, h - 22))
+    s.add('<circle cx="%s" cy="%s" r="11" fill="%s" stroke="%s" stroke-width="3"/>' % (w / 2, h - 12, C["gold"],
+                                                                                       C["gold_deep"]))
+
+
+def moth(s, w, h):
+    s.add('<ellipse cx="%s" cy="%s" rx="9" ry="6" fill="#e8dcc0" transform="rotate(-20 %s %s)"/>'
+          % (w / 2 - 6, h / 2, w / 2, h / 2))
+    s.add('<ellipse cx="%s" cy="%s" rx="9" ry="6" fill="#d8ccb0" transform="rotate(20 %s %s)"/>'
+          % (w / 2 + 6, h / 2, w / 2, h / 2))
+    s.add('<ellipse cx="%s" cy="%s" rx="3" ry="6" fill="#6b5a40"/>' % (w / 2, h / 2))
+
+
+def seated_body(s):
+    """Page 1: the hero's upper body behind the desk, the bottom edge on the desk top, upper arms
+    down his sides."""
+    hero_torso(s, legs=False)
+    for sx in (-1, 1):
+        s.add('<path d="M%s -18 L%s 44" stroke="%s" stroke-width="24" stroke-linecap="round"/>'
+              % (sx * 38, sx * 50, kit.shade(C["teal"], 0.55)))
+        s.add('<path d="M%s -18 L%s 44" stroke="%s" stroke-width="18" stroke-linecap="round"/>'
+              % (sx * 38, sx * 50, C["teal"]))
+
+
+def resting_arms(s):
+    """Forearms lying flat on the desk, hands together in front."""
+    for sx in (-1, 1):
+        s.add('<path d="M%s 0 L%s 8" stroke="%s" stroke-width="24" stroke-linecap="round"/>'
+              % (sx * 52, sx * 18, kit.shade(C["teal"], 0.55)))
+        s.add('<path d="M%s 0 L%s 8" stroke="%s" stroke-width="18" stroke-linecap="round"/>'
+              % (sx * 52, sx * 18, C["teal"]))
+        s.add('<ellipse cx="%s" cy="10" rx="13" ry="10" fill="#f6c9a0" stroke="#c98d5e" stroke-width="3"/>'
+              % (sx * 10))
+
+
+def login1():
+    bg = FOLDER + "login1_bg.png"
+    kit.render_svg(_svg(720, 960, bg_room), bg)
+    a = Armature("Login1", (720, 960))
+    x0, y0, x1, y1 = WINDOW
+    wc = L((x0 + x1) / 2, (y0 + y1) / 2)
+    ww, wh = x1 - x0 - 12, y1 - y0 - 12
+    a.bone("rainA", (ww, wh), wc, rain_window(21))
+    a.bone("rainB", (ww, wh), wc, rain_window(22))
+    a.bone("lamp_glow", (420, 340), L(262, 470), glow(C["gold_light"], 0.5))
+    a.bone("steam1", (40, 90), L(562, DESK_Y - 100), steam)
+    a.bone("steam2", (40, 90), L(580, DESK_Y - 100), steam)
+    a.bone("clock", None, L(652, 400))
+    a.bone("pendulum", (24, 80), (0, -10), pendulum, parent="clock", anchor=(0.5, 1.0))
+    a.bone("clock_face", (80, 80), (0, 0), clock_face, parent="clock")
+    k = HERO_K
+    a.bone("body", (int(110 * k), int(100 * k)), L(HEAD1[0], DESK_Y), centred(seated_body, k),
+           anchor=(0.5, 0.0))
+    # the head keeps still: the blinking eyes of Login1_ZhayanTanqi stand on it
+    a.bone("head", (int(100 * k), int(130 * k)), L(*HEAD1),
+           centred(lambda s: sh.head(s, 0, 0, 1.0, "sad", eyes=False), k, 0, 8 * k),
+           anchor=(0.5, 0.5 - 8 / 130))
+    a.bone("arms", (int(170 * k), int(50 * k)), L(HEAD1[0], DESK_Y + 4), centred(resting_arms, k))
+    a.bone("moth", (30, 22), L(262, 420), moth)
+    D = 4.0
+    flick = []
+    for i in range(21):
+        t = D * i / 20
+        flick.append({"t": round(t, 3), "opacity": 1 if i % 2 == 0 else 0, "y": -(i % 4) * 5})
+    lamp = merge(pulse(D, "opacity", 0.75, 1.0, steps=4))
+    lamp = [k_ for k_ in lamp if not (2.0 < k_["t"] < 2.6)] + [{"t": 2.2, "opacity": 0.35},
+                                                               {"t": 2.3, "opacity": 0.95},
+                                                               {"t": 2.4, "opacity": 0.5}]
+    tracks = {
+        "rainA": flick,
+        "rainB": [{"t": f["t"], "opacity": 1 - f["opacity"], "y": f["y"] - 8} for f in flick],
+        "lamp_glow": lamp,
+        "steam1": keys((0, {"y": 0, "opacity": 0}), (1.0, {"y": 20, "opacity": 0.8}),
+                       (2.0, {"y": 40, "opacity": 0}), (D, {"y": 40, "opacity": 0})),
+        "steam2": keys((0, {"y": 0, "opacity": 0}), (1.6, {"y": 0, "opacity": 0}),
+                       (2.6, {"y": 22, "opacity": 0.7}), (3.6, {"y": 44, "opacity": 0}),
+                       (D, {"y": 44, "opacity": 0})),
+        "pendulum": keys((0, {"rotation": -14}), (1.0, {"rotation": 14}), (2.0, {"rotation": -14}),
+                         (3.0, {"rotation": 14}), (D, {"rotation": -14})),
+        "body": pulse(D, "scaleY", 1.0, 1.02, steps=4),
+        "moth": [{"t": round(D * i / 8, 3), "x": 50 * _cos(i / 8), "y": 26 * _sin(i / 8) + 10,
+                  "rotation": 20 * _sin(2 * i / 8)} for i in range(9)],
+    }
+    a.movement("Login1", D, True, tracks)
+    a.write()
+    return bg
+
+
+def eye(s, w, h):
+    s.add('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#2b1d10"/>' % (w / 2, h / 2, w / 2 - 1, h / 2 - 1))
+    s.add('<circle cx="%s" cy="%s" r="%s" fill="#ffffff"/>' % (w / 2 + 2, h / 2 - 2, w * 0.14))
+
+
+def sigh_puff(s, w, h):
+    for cx, cy, r in [(w * 0.3, h * 0.58, h * 0.32), (w * 0.5, h * 0.42, h * 0.38), (w * 0.72, h * 0.56, h * 0.32)]:
+        s.add('<circle cx="%s" cy="%s" r="%s" fill="#ffffff" opacity="0.92"/>' % (cx, cy, r))
+    s.add(rrect(w * 0.18, h * 0.5, w * 0.64, h * 0.36, h * 0.18, "#ffffff", 'opacity="0.92"'))
+    s.text(w / 2, h * 0.64, "唉……", 26, C["navy"])
+
+
+def sweat(s, w, h):
+    s.add('<path d="M%s 2 Q%s %s %s %s Q%s %s %s 2 Z" fill="#8fd0f0" stroke="#3b8ab8" stroke-width="2"/>'
+          % (w / 2, w - 2, h * 0.7, w / 2, h - 2, 2, h * 0.7, w / 2))
+
+
+def tanqi():
+    k = HERO_K
+    a = Armature("Login1_ZhayanTanqi", (440, 360))
+    # the eyes sit where the head drawing has them: (+-14, 6) below the head centre, y down
+    a.bone("eyeL", (int(12 * k), int(13 * k)), (-14 * k, -6 * k), eye)
+    a.bone("eyeR", (int(12 * k), int(13 * k)), (14 * k, -6 * k), eye)
+    a.bone("sweat", (16, 24), (44 * k, 26 * k), sweat)
+    a.bone("sigh", (130, 76), (70, -30), sigh_puff)
+    D = 4.0
+    blink = keys((0, {"scaleY": 1}), (1.0, {"scaleY": 1}), (1.08, {"scaleY": 0.1}), (1.18, {"scaleY": 1}),
+                 (2.9, {"scaleY": 1}), (2.98, {"scaleY": 0.1}), (3.06, {"scaleY": 1}), (3.14, {"scaleY": 0.1}),
+                 (3.24, {"scaleY": 1}), (D, {"scaleY": 1}))
+    tracks = {
+        "eyeL": blink,
+        "eyeR": [dict(b) for b in blink],
+        "sweat": keys((0, {"y": 0, "opacity": 0}), (0.3, {"y": 0, "opacity": 1}), (1.4, {"y": -14, "opacity": 1}),
+                      (1.8, {"y": -18, "opacity": 0}), (D, {"y": -18, "opacity": 0})),
+        "sigh": keys((0, {"x": 0, "y": 0, "scaleX": 0.3, "scaleY": 0.3, "opacity": 0}),
+                     (1.5, {"x": 0, "y": 0, "scaleX": 0.3, "scaleY": 0.3, "opacity": 0}),
+                     (2.0, {"x": 20, "y": 30, "scaleX": 0.9, "scaleY": 0.9, "opacity": 1}),
+                     (3.2, {"x": 40, "y": 70, "scaleX": 1.05, "scaleY": 1.05, "opacity": 0.9}),
+                     (3.7, {"x": 50, "y": 86, "scaleX": 1.1, "scaleY": 1.1, "opacity": 0}),
+                     (D, {"x": 50, "y": 86, "scaleX": 1.1, "scaleY": 1.1, "opacity": 0})),
+    }
+    a.movement("tanqi", D, True, tracks)
+    a.write()
+
+
+# ---------------------------------------------------------------------------------------------
+# page 2: the storm over the home town
+
+def bg_storm(s, w, h):
+    s.add('<rect width="%s" height="%s" fill="%s"/>' % (w, h, s.lin([(0, "#1a1232"), (0.55, "#2e2a58"),
+                                                                     (1, "#1c3553")])))
+    for cx, cy, k_, col in [(120, 120, 1.8, "#3a3468"), (420, 90, 2.2, "#332d5e"), (640, 160, 1.6, "#3a3468"),
+                            (260, 230, 1.5, "#2a2550"), (560, 280, 1.3, "#2a2550")]:
+        sh.cloud(s, cx, cy, k_, fill=col)
+    sh.rain(s, 0, 0, w, 640, 70, color="#6d7fa8", seed=8)
+    # hills and the home town's low houses
+    s.add('<path d="M0 560 Q160 500 340 548 Q520 590 720 520 L720 %s L0 %s Z" fill="#1d2b40"/>' % (h, h))
+    r = random.Random(5)
+    x = -10
+    while x < w:
+        bw = r.randint(60, 110)
+        bh = r.randint(50, 90)
+        base = GROUND - r.randint(0, 20)
+        s.add('<rect x="%s" y="%s" width="%s" height="%s" fill="#162236"/>' % (x, base - bh, bw, bh + 30))
+        s.add('<polygon points="%s,%s %s,%s %s,%s" fill="#101a2a"/>' % (x - 6, base - bh, x + bw / 2, base - bh - 34,
+                                                                        x + bw + 6, base - bh))
+        if r.random() < 0.6:
+            s.add('<rect x="%s" y="%s" width="16" height="16" fill="%s" opacity="0.8"/>'
+                  % (x + bw / 2 - 8, base - bh + 18, C["gold_light"]))
+        x += bw + r.randint(4, 20)
+    s.add('<rect x="0" y="%s" width="%s" height="%s" fill="#16202e"/>' % (GROUND, w, h - GROUND))
+    s.add('<path d="M0 %s Q360 %s 720 %s" stroke="#2a3a50" stroke-width="6" fill="none"/>' % (GROUND + 4, GROUND - 6,
+                                                                                             GROUND + 4))
+    for i in range(6):
+        s.add('<ellipse cx="%s" cy="%s" rx="%s" ry="5" fill="#4a6a8a" opacity="0.5"/>'
+              % (60 + i * 120, GROUND + 30 + (i % 2) * 20, 30 + (i % 3) * 10))
+
+
+def bolt_pic(s, w, h):
+    pts = "%s,0 %s,%s %s,%s %s,%s %s,%s %s,%s %s,%s" % (
+        w * 0.6, w * 0.2, h * 0.42, w * 0.5, h * 0.42, w * 0.3, h, w * 0.85, h * 0.36, w * 0.55, h * 0.36,
+        w * 0.9, 0)
+    s.add('<polygon points="%s" fill="%s" opacity="0.6" transform="translate(0 0)"/>' % (pts, "#ffffff"))
+    s.add('<polygon points="%s" fill="%s" stroke="#ffffff" stroke-width="6" stroke-linejoin="round"/>'
+          % (pts, C["gold_pale"]))
+
+
+def flash_pic(s, w, h):
+    s.add('<rect width="%s" height="%s" fill="#eef4ff"/>' % (w, h))
+
+
+def sky_rain(seed):
+    def draw(s, w, h):
+        sh.rain(s, 0, 0, w, h - 20, 40, color="#a8bde0", seed=seed, length=28)
+    return draw
+
+
+def bag_pic(s, w, h):
+    sh.suitcase(s, w / 2, h / 2, w / 80.0)
+
+
+def login2():
+    bg = FOLDER + "login2_bg.png"
+    kit.render_svg(_svg(720, 960, bg_storm), bg)
+    a = Armature("Login2", (720, 960))
+    k = HERO_K
+    a.bone("rainA", (720, 640), L(360, 320), sky_rain(31))
+    a.bone("rainB", (720, 640), L(360, 320), sky_rain(32))
+    a.bone("flash", (720, 680), L(360, 340), flash_pic)
+    a.bone("bolt1", (150, 400), L(170, 250), bolt_pic)
+    a.bone("bolt2", (120, 330), L(580, 210), bolt_pic)
+    feet = L(380, GROUND - 4)
+    a.bone("bag", (int(70 * k), int(100 * k)), L(490, GROUND - 58), bag_pic)
+    a.bone("hero", None, feet)
+    a.bone("torso", (int(110 * k), int(200 * k)), (0, 0), centred(hero_torso, k, 0, -50 * k + 2),
+           parent="hero", anchor=(0.5, 0.0))
+    (aw, ah), arm_dn, anc = arm_draw(70)
+    a.bone("arm_left", (aw, ah), (-38 * k, 168 * k), arm_dn, parent="hero", anchor=anc)
+    (uw, uh), arm_up, anc_up = arm_draw(74)
+    a.bone("arm_right", (uw, uh), (38 * k, 168 * k), arm_up, parent="hero", anchor=anc_up)
+    a.bone("head", (int(100 * k), int(130 * k)), (0, 232 * k),
+           centred(lambda s: sh.head(s, 0, 0, 1.0, "determined"), k, 0, 8 * k), parent="hero")
+    D = 3.0
+    flash = keys((0, {"opacity": 0}), (0.05, {"opacity": 0.75}), (0.18, {"opacity": 0}), (0.28, {"opacity": 0.5}),
+                 (0.4, {"opacity": 0}), (2.1, {"opacity": 0}), (2.15, {"opacity": 0.4}), (2.3, {"opacity": 0}),
+                 (D, {"opacity": 0}))
+    flick = [{"t": round(D * i / 15, 3), "opacity": 1 if i % 2 == 0 else 0, "y": -(i % 3) * 8} for i in range(16)]
+    tracks = {
+        "flash": flash,
+        "bolt1": keys((0, {"opacity": 0}), (0.04, {"opacity": 1}), (0.2, {"opacity": 0.2}), (0.28, {"opacity": 1}),
+                      (0.45, {"opacity": 0}), (D, {"opacity": 0})),
+        "bolt2": keys((0, {"opacity": 0}), (2.1, {"opacity": 0}), (2.14, {"opacity": 1}), (2.35, {"opacity": 0}),
+                      (D, {"opacity": 0})),
+        "rainA": flick,
+        "rainB": [{"t": f["t"], "opacity": 1 - f["opacity"], "y": f["y"] - 10} for f in flick],
+        # the fist goes up and pumps twice; rotation in degrees, counterclockwise positive
+        "arm_right": keys((0, {"rotation": 20}), (0.4, {"rotation": 165}), (0.8, {"rotation": 150}),
+                          (1.1, {"rotation": 168}), (1.4, {"rotation": 150}), (1.7, {"rotation": 168}),
+                          (2.6, {"rotation": 165}), (D, {"rotation": 20})),
+        "arm_left": keys((0, {"rotation": -8}), (1.5, {"rotation": -14}), (D, {"rotation": -8})),
+        "torso": merge(pulse(D, "scaleY", 1.0, 1.02, steps=3)),
+        "head": keys((0, {"rotation": 0}), (0.4, {"rotation": 6}), (1.7, {"rotation": 4}), (2.6, {"rotation": 6}),
+                     (D, {"rotation": 0})),
+        "bag": keys((0, {"y": 0}), (0.3, {"y": 6}), (0.45, {"y": 0}), (D, {"y": 0})),
+    }
+    a.movement("Login2", D, True, tracks)
+    a.write()
+    return bg
+
+
+# ---------------------------------------------------------------------------------------------
+# page 3: arrival in the big city
+
+def bg_city(s, w, h):
+    s.add('<rect width="%s" height="%s" fill="%s"/>' % (w, h, s.lin([(0, "#221a48"), (0.45, "#5a3f7a"),
+                                                                     (0.75, "#f57b5a"), (1, "#ffd873")])))
+    s.add('<circle cx="520" cy="470" r="90" fill="%s"/>' % s.rad([(0, "#fff0c2", 0.9), (1, "#fff0c2", 0)]))
+    sh.stars(s, 0, 0, w, 200, 30, seed=6)
+    sh.skyline(s, -10, 560, w + 20, seed=77, color="#3a2a5a", lit=0.25, min_h=160, max_h=380,
+               window=C["gold_light"])
+    sh.skyline(s, 0, 570, w, seed=78, color="#241a3e", lit=0.35, min_h=80, max_h=220, window=C["gold_light"])
+    # a billboard on the tallest tower
+    s.add(rrect(80, 240, 170, 80, 8, C["navy_deep"], 'stroke="%s" stroke-width="4"' % C["gold"]))
+    s.text(165, 292, "机遇之城", 30, C["gold_light"])
+    s.add('<rect x="160" y="320" width="10" height="60" fill="#241a3e"/>')
+    # elevated railway and the platform
+    s.add('<rect x="0" y="572" width="%s" height="14" fill="#3b3350"/>' % w)
+    s.add('<rect x="0" y="586" width="%s" height="6" fill="%s"/>' % (w, C["grey_deep"]))
+    for x in range(20, w, 140):
+        s.add('<rect x="%s" y="592" width="18" height="%s" fill="#2c2640"/>' % (x, GROUND - 592))
+    s.add('<rect x="0" y="%s" width="%s" height="%s" fill="%s"/>' % (GROUND - 10, w, h - GROUND + 10, s.lin(
+        [(0, "#8a8fa8"), (0.08, "#5d6280"), (1, "#2c2f44")])))
+    s.add('<rect x="0" y="%s" width="%s" height="8" fill="%s"/>' % (GROUND - 10, w, C["gold"]))
+    # station sign
+    s.add(rrect(470, 600, 200, 48, 8, C["teal"], 'stroke="%s" stroke-width="3"' % C["white"]))
+    s.text(570, 634, "大都市站", 26, "#ffffff")
+    s.add('<rect x="566" y="648" width="8" height="%s" fill="#555"/>' % (GROUND - 658))
+
+
+def train_pic(s, w, h):
+    body = s.lin([(0, "#ffffff"), (1, "#c8d4de")])
+    s.add('<path d="M6 %s L%s %s Q%s %s %s %s L6 %s Z" fill="%s" stroke="#4a5a6a" stroke-width="4"/>'
+          % (h - 18, w - 120, h - 18, w - 4, h - 20, w - 60, 14, 14, body))
+    s.add('<path d="M%s 24 Q%s 30 %s %s L%s %s Z" fill="#2b3d55"/>' % (w - 110, w - 50, w - 34, h * 0.5, w - 110,
+                                                                        h * 0.5))
+    for x in range(30, w - 150, 62):
+        s.add(rrect(x, 30, 44, 30, 6, "#2b3d55"))
+        s.add('<rect x="%s" y="34" width="12" height="22" fill="#ffffff" opacity="0.3"/>' % (x + 6))
+    s.add('<rect x="6" y="%s" width="%s" height="10" fill="%s"/>' % (h * 0.62, w - 90, C["teal"]))
+    s.add('<rect x="6" y="%s" width="%s" height="4" fill="%s"/>' % (h * 0.62 + 12, w - 100, C["gold"]))
+
+
+def plane_pic(s, w, h):
+    s.add('<path d="M4 %s Q%s %s %s %s Q%s %s 4 %s Z" fill="#f4f7fa" stroke="#6d7c8a" stroke-width="2"/>'
+          % (h / 2, w * 0.5, h * 0.3, w - 4, h / 2, w * 0.5, h * 0.7, h / 2))
+    s.add('<path d="M%s %s L%s 2 L%s %s Z" fill="#c8d2da" stroke="#6d7c8a" stroke-width="2"/>'
+          % (w * 0.4, h / 2, w * 0.62, w * 0.56, h / 2))
+    s.add('<path d="M10 %s L4 6 L20 %s Z" fill="%s"/>' % (h / 2, h / 2, C["red"]))
+    s.add('<circle cx="%s" cy="%s" r="2" fill="%s"/>' % (w * 0.5, h * 0.62, C["red"]))
+
+
+def money_bubble(s, w, h):
+    s.add('<circle cx="%s" cy="%s" r="%s" fill="#ffffff" stroke="%s" stroke-width="4"/>'
+          % (w / 2, h / 2 - 10, h / 2 - 16, C["gold"]))
+    s.add('<circle cx="%s" cy="%s" r="8" fill="#ffffff" stroke="%s" stroke-width="3"/>' % (w * 0.3, h - 16, C["gold"]))
+    s.add('<circle cx="%s" cy="%s" r="5" fill="#ffffff" stroke="%s" stroke-width="3"/>' % (w * 0.22, h - 5, C["gold"]))
+    sh.banknote(s, w / 2 - 4, h / 2 - 26, 0.7, -8, "100")
+    sh.banknote(s, w / 2 + 4, h / 2 - 18, 0.7, 6, "100")
+    s.text(w / 2, h / 2 + 26, "¥5000", 30, C["red_deep"], stroke="#ffffff", stroke_w=4)
+
+
+def twinkle(s, w, h):
+    s.add('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (w / 2, h / 2, w / 2, s.rad([(0, C["gold_light"], 0.8),
+                                                                                      (1, C["gold_light"], 0)])))
+    sparkle(s, w / 2, h / 2, w * 0.45, "#ffffff")
+
+
+def login3():
+    bg = FOLDER + "login3_bg.png"
+    kit.render_svg(_svg(720, 960, bg_city), bg)
+    a = Armature("Login3", (720, 960))
+    k = HERO_K
+    a.bone("plane", (90, 36), L(360, 120), plane_pic)
+    for i, (x, y) in enumerate([(300, 300), (470, 230), (640, 360)]):
+        a.bone("twinkle%d" % (i + 1), (44, 44), L(x, y), twinkle)
+    a.bone("train", (900, 96), L(360, 524), train_pic)
+    feet = L(300, GROUND - 4)
+    a.bone("hero", None, feet)
+    a.bone("torso", (int(110 * k), int(200 * k)), (0, 0), centred(hero_torso, k, 0, -50 * k + 2),
+           parent="hero", anchor=(0.5, 0.0))
+    (aw, ah), arm_dn, anc = arm_draw(70)
+    a.bone("arm_left", (aw, ah), (-38 * k, 168 * k), arm_dn, parent="hero", anchor=anc)
+    a.bone("arm_right", (aw, ah), (38 * k, 168 * k), arm_dn, parent="hero", anchor=anc)
+    a.bone("head", (int(100 * k), int(130 * k)), (0, 232 * k),
+           centred(lambda s: sh.head(s, 0, 0, 1.0, "happy"), k, 0, 8 * k), parent="hero")
+    a.bone("suitcase", (int(70 * k), int(100 * k)), L(420, GROUND - 60), bag_pic)
+    a.bone("money", (170, 150), L(470, 300), money_bubble)
+    D = 5.0
+    tracks = {
+        "train": keys((0, {"x": 1000}), (3.2, {"x": -1000}), (D, {"x": -1000})),
+        "plane": keys((0, {"x": -460, "y": 0}), (2.5, {"x": 0, "y": 12}), (D, {"x": 460, "y": 0})),
+        "torso": pulse(D, "scaleY", 1.0, 1.02, steps=5),
+        "hero": merge(pulse(D, "y", 0, 4, steps=5)),
+        "head": keys((0, {"rotation": 0}), (1.0, {"rotation": 8}), (2.2, {"rotation": 8}), (2.8, {"rotation": -6}),
+                     (4.0, {"rotation": -6}), (D, {"rotation": 0})),
+        "arm_left": keys((0, {"rotation": -10}), (2.5, {"rotation": -16}), (D, {"rotation": -10})),
+        "arm_right": keys((0, {"rotation": 12}), (2.5, {"rotation": 12}), (D, {"rotation": 12})),
+        "suitcase": keys((0, {"y": 0}), (2.5, {"y": 3}), (D, {"y": 0})),
+        "money": merge(pulse(D, "y", -6, 10, steps=5), pulse(D, "scaleX", 0.96, 1.04, steps=5),
+                       pulse(D, "scaleY", 0.96, 1.04, steps=5)),
+    }
+    for i in range(3):
+        t0 = 0.6 + i * 1.4
+        tracks["twinkle%d" % (i + 1)] = keys(
+            (0, {"opacity": 0, "scaleX": 0.3, "scaleY": 0.3}), (t0, {"opacity": 0, "scaleX": 0.3, "scaleY": 0.3}),
+            (t0 + 0.4, {"opacity": 1, "scaleX": 1, "scaleY": 1}), (t0 + 0.9, {"opacity": 0, "scaleX": 0.3, "scaleY": 0.3}),
+            (D, {"opacity": 0, "scaleX": 0.3, "scaleY": 0.3}))
+    a.movement("Login3", D, True, tracks)
+    a.write()
+    return bg
+
+
+# ---------------------------------------------------------------------------------------------
+# page 4: the goals and the fire of ambition
+
+def fire_backdrop(s, w, h):
+    s.add('<rect width="%s" height="%s" fill="%s"/>' % (w, h, s.rad([(0, "#7a2a1a"), (0.55, "#3a1830"),
+                                                                     (1, C["navy_deep"])], cx=0.5, cy=0.62, r=0.7)))
+    sh.stars(s, 0, 0, w, h * 0.4, 40, seed=14)
+    s.add('<ellipse cx="%s" cy="%s" rx="300" ry="60" fill="#1a0e14" opacity="0.7"/>' % (w / 2, h * 0.78))
+
+
+def flame_pic(outer, inner):
+    def draw(s, w, h):
+        sh.flame(s, w / 2, h - 62 * w / 90, w / 90.0, outer, inner)
+    return draw
+
+
+def ember(s, w, h):
+    s.add('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (w / 2, h / 2, w / 2, s.rad([(0, C["gold_pale"], 1),
+                                                                                      (1, "#ff6a2a", 0)])))
+
+
+def huoyan():
+    a = Armature("Login3_Huoyan", (720, 960))
+    a.bone("backdrop", (720, 960), (0, 0), fire_backdrop)
+    a.bone("glow", (640, 520), (0, -40), glow("#ff8a3a", 0.55))
+    base = (0, -250)
+    fires = [("fire_left", (-150, 0), (200, 330), "#e2482b", "#ffb13a"),
+             ("fire_right", (150, 0), (200, 330), "#e2482b", "#ffb13a"),
+             ("fire_back", (0, 10), (300, 500), "#ff6a2a", C["gold_light"]),
+             ("fire_front", (0, -10), (220, 340), "#ff8a3a", C["gold_pale"])]
+    for name, (dx, dy), size, outer, inner in fires:
+        a.bone(name, size, (base[0] + dx, base[1] + dy), flame_pic(outer, inner), anchor=(0.5, 0.0))
+    embers = [("ember%d" % i, (x, -120)) for i, x in enumerate((-170, -60, 40, 130, 210), 1)]
+    for name, pos in embers:
+        a.bone(name, (18, 18), pos, ember)
+    D = 1.6
+    tracks = {
+        "glow": pulse(D, "opacity", 0.75, 1.0, steps=4),
+        "fire_back": merge(pulse(D, "scaleY", 0.94, 1.08, steps=4), pulse(D, "scaleX", 1.04, 0.96, steps=4)),
+        "fire_front": merge(pulse(D, "scaleY", 1.06, 0.92, steps=4, phase=1.0),
+                            pulse(D, "rotation", -3, 3, steps=4)),
+        "fire_left": merge(pulse(D, "scaleY", 0.9, 1.1, steps=4, phase=2.0), pulse(D, "rotation", 4, -2, steps=4)),
+        "fire_right": merge(pulse(D, "scaleY", 1.1, 0.9, steps=4, phase=0.5), pulse(D, "rotation", -4, 2, steps=4)),
+    }
+    for i, (name, pos) in enumerate(embers):
+        off = (i * 0.3) % D
+        tracks[name] = keys((0, {"y": 0, "x": 0, "opacity": 0}), (off, {"y": 0, "x": 0, "opacity": 0}),
+                            (off + 0.2, {"y": 40, "x": 6, "opacity": 1}),
+                            (min(D, off + 1.2), {"y": 300, "x": -14, "opacity": 0}),
+                            (D, {"y": 300, "x": -14, "opacity": 0}))
+    a.movement("huo", D, True, tracks)
+    a.write()
+
+
+def goal_bubble(kind):
+    def draw(s, w, h):
+        s.add('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (w / 2, h / 2, w / 2, s.rad([(0, C["gold_light"], 0.55),
+                                                                                          (1, C["gold_light"], 0)])))
+        s.add('<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="%s" stroke-width="5"/>'
+              % (w / 2, h / 2, w * 0.36, C["cream"], C["gold"]))
+        if kind == "house":
+            sh.house(s, w / 2, h / 2 + 6, 0.5)
+        elif kind == "car":
+            sh.car(s, w / 2, h / 2 + 4, 0.56, body=C["red"])
+        else:
+            sh.heart(s, w / 2, h / 2 + 4, 0.95)
+    return draw
+
+
+def login4():
+    a = Armature("Login4", (720, 960))
+    k = HERO_K * 1.1
+    a.bone("hero", None, (0, -250))
+    a.bone("torso", (int(110 * k), int(200 * k)), (0, 0), centred(hero_torso, k, 0, -50 * k + 2),
+           parent="hero", anchor=(0.5, 0.0))
+    (aw, ah), arm, anc = arm_draw(74, k)
+    a.bone("arm_left", (aw, ah), (-38 * k, 168 * k), arm, parent="hero", anchor=anc)
+    a.bone("arm_right", (aw, ah), (38 * k, 168 * k), arm, parent="hero", anchor=anc)
+    a.bone("head", (int(100 * k), int(130 * k)), (0, 232 * k),
+           centred(lambda s: sh.head(s, 0, 0, 1.0, "determined"), k, 0, 8 * k), parent="hero")
+    goals = [("goal_house", (-220, 250), "house", 0.0), ("goal_car", (0, 300), "car", 2.1),
+             ("goal_date", (220, 250), "date", 4.2)]
+    for name, pos, kind, _ in goals:
+        a.bone(name, (150, 150), pos, goal_bubble(kind))
+    D = 2.4
+    tracks = {
+        "arm_left": keys((0, {"rotation": -150}), (0.6, {"rotation": -165}), (1.2, {"rotation": -150}),
+                         (1.8, {"rotation": -165}), (D, {"rotation": -150})),
+        "arm_right": keys((0, {"rotation": 150}), (0.6, {"rotation": 165}), (1.2, {"rotation": 150}),
+                          (1.8, {"rotation": 165}), (D, {"rotation": 150})),
+        "hero": keys((0, {"y": 0}), (0.6, {"y": 10}), (1.2, {"y": 0}), (1.8, {"y": 10}), (D, {"y": 0})),
+        "head": keys((0, {"rotation": 0}), (0.6, {"rotation": 3}), (1.8, {"rotation": -3}), (D, {"rotation": 0})),
+    }
+    for name, pos, kind, phase in goals:
+        tracks[name] = merge(pulse(D, "y", -10, 10, phase=phase, steps=4),
+                             pulse(D, "scaleX", 0.95, 1.05, phase=phase, steps=4),
+                             pulse(D, "scaleY", 0.95, 1.05, phase=phase, steps=4))
+    a.movement("Login4", D, True, tracks)
+    a.write()
+
+
+# ---------------------------------------------------------------------------------------------
+
+def _svg(w, h, fn):
+    s = Svg(w, h)
+    fn(s, w, h)
+    return s
+
+
+def _cos(f):
+    import math
+    return math.cos(2 * math.pi * f)
+
+
+def _sin(f):
+    import math
+    return math.sin(2 * math.pi * f)
+
+
+PAGES = {
+    1: ("第一章 · 小城之夜", ("毕业三年，我在小县城里一事无成。", "每个雨夜，只能对着窗外发呆……")),
+    2: ("第二章 · 一声惊雷", ("轰隆一声惊雷，我猛然惊醒！", "不能再混日子了，去大城市闯一闯！")),
+    3: ("第三章 · 初到都市", ("揣着仅有的5000块钱，", "我来到了繁华的大都市。")),
+    4: ("第四章 · 立下目标", ("一年52周：买房、买车、追到心仪的她！", "我的逆袭人生，从今天开始！")),
+}
+
+
+def main():
+    chapter_ribbon()
+    caption_panel()
+    page_dots()
+    jixu, tiaoguo = buttons()
+    bgs = {1: login1(), 2: login2(), 3: login3(), 4: None}
+    tanqi()
+    huoyan()
+    login4()
+    for page in range(1, 5):
+        chapter, lines = PAGES[page]
+        extra = []
+        if page == 1:
+            extra.append(node("Node", "AniPos", (HEAD1[0], 960 - HEAD1[1])))
+        name, data = page_layout(page, chapter, lines, bgs[page], extra, jixu, tiaoguo if page == 1 else None)
+        kit.write_json("image/UI_json/%s/%s.json" % (name, name), data)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,221 @@
+"""The title screen: its layout and pictures, the title animation MN_biaoti and the
+tap-to-continue pointer Dianjijixu.
+
+The title layout lies above the title animation, so the animation carries the sky backdrop and
+the logo while the layout carries the city in front and the buttons."""
+import math
+
+import kit
+import shapes as sh
+from armature import Armature, keys, merge, pulse
+from goods import sparkle
+from kit import C, Svg, button, image, layout
+
+TITLE = "都市逆袭记"
+SUBTITLE = "5000元闯荡大都市"
+FOLDER = "image/TitleScene/"
+
+
+def backdrop(s, w, h, seed=7):
+    """Night sky from navy to teal with stars, a moon and a faint far skyline."""
+    s.add('<rect width="%s" height="%s" fill="%s"/>' % (w, h, s.lin([(0, C["navy_deep"]), (0.55, C["navy"]),
+                                                                     (1, C["teal_deep"])])))
+    sh.stars(s, 0, 0, w, h * 0.55, 90, seed=seed)
+    s.add('<circle cx="%s" cy="%s" r="120" fill="%s"/>' % (w * 0.82, h * 0.16, s.rad([(0, C["gold_light"], 0.35),
+                                                                                     (1, C["gold_light"], 0)])))
+    mx, my = w * 0.82, h * 0.16
+    s.add('<circle cx="%s" cy="%s" r="44" fill="%s"/>' % (mx, my, C["gold_pale"]))
+    for dx, dy, r in [(-14, -10, 9), (12, 8, 12), (-6, 20, 6), (18, -16, 5)]:
+        s.add('<circle cx="%s" cy="%s" r="%s" fill="%s" opacity="0.5"/>' % (mx + dx, my + dy, r, C["gold_light"]))
+    sh.cloud(s, w * 0.2, h * 0.36, 1.6, fill="#ffffff", opacity=0.06)
+    sh.cloud(s, w * 0.78, h * 0.44, 1.3, fill="#ffffff", opacity=0.05)
+    s.add('<rect x="0" y="%s" width="%s" height="%s" fill="%s"/>' % (h * 0.45, w, h * 0.55, s.lin(
+        [(0, C["gold"], 0), (1, C["gold"], 0.18)])))
+    sh.skyline(s, -20, int(h * 0.74), w + 40, seed=seed + 1, color="#1f4a5e", lit=0.12, min_h=120, max_h=300,
+               window="#9fd8d2")
+    s.add('<rect x="0" y="%s" width="%s" height="%s" fill="#1f4a5e"/>' % (h * 0.74 - 1, w, h * 0.26 + 1))
+
+
+def rays(s, w, h):
+    cx, cy = w / 2, h / 2
+    fill = s.rad([(0, C["gold_light"], 0.45), (0.6, C["gold_light"], 0.12), (1, C["gold_light"], 0)])
+    r = w / 2
+    for i in range(12):
+        a0 = math.radians(i * 30 - 7)
+        a1 = math.radians(i * 30 + 7)
+        s.add('<polygon points="%s,%s %.1f,%.1f %.1f,%.1f" fill="%s"/>' % (
+            cx, cy, cx + r * math.cos(a0), cy + r * math.sin(a0), cx + r * math.cos(a1), cy + r * math.sin(a1),
+            fill))
+
+
+def logo(s, w, h):
+    cx = w / 2
+    y = h * 0.68
+    size = 112
+    grad = s.lin([(0, "#fffbe6"), (0.45, C["gold_light"]), (0.55, C["gold"]), (1, C["gold_deep"])])
+    # a soft dark plate behind the letters
+    s.add('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s"/>' % (cx, h * 0.52, w * 0.5, h * 0.42, s.rad(
+        [(0, C["navy_deep"], 0.55), (1, C["navy_deep"], 0)])))
+    attrs = 'font-family="%s" font-size="%s" font-weight="bold" text-anchor="middle"' % (kit.FONT, size)
+    s.add('<text x="%s" y="%s" %s fill="#3b1c04" stroke="#3b1c04" stroke-width="26" stroke-linejoin="round" '
+          'letter-spacing="4">%s</text>' % (cx, y + 8, attrs, TITLE))
+    s.add('<text x="%s" y="%s" %s fill="%s" stroke="#5a2e06" stroke-width="20" stroke-linejoin="round" '
+          'letter-spacing="4">%s</text>' % (cx, y, attrs, "#5a2e06", TITLE))
+    s.add('<text x="%s" y="%s" %s fill="%s" stroke="%s" stroke-width="8" stroke-linejoin="round" '
+          'letter-spacing="4">%s</text>' % (cx, y, attrs, grad, C["gold_deep"], TITLE))
+    s.add('<text x="%s" y="%s" %s fill="%s" letter-spacing="4">%s</text>' % (cx, y, attrs, grad, TITLE))
+
+
+def ribbon(s, w, h):
+    red, deep = C["red"], C["red_deep"]
+    s.add('<polygon points="0,%s 40,%s 40,%s 0,%s 16,%s" fill="%s"/>' % (h * 0.3, h * 0.3, h, h, h * 0.65, deep))
+    s.add('<polygon points="%s,%s %s,%s %s,%s %s,%s %s,%s" fill="%s"/>' % (
+        w, h * 0.3, w - 40, h * 0.3, w - 40, h, w, h, w - 16, h * 0.65, deep))
+    s.add(kit.rrect(24, 4, w - 48, h * 0.78, 10, s.lin([(0, "#ff7a62"), (1, red)]),
+                    'stroke="%s" stroke-width="4"' % deep))
+    s.text(w / 2, h * 0.43 + 12, SUBTITLE, 32, "#ffffff", stroke=deep, stroke_w=5)
+
+
+def coin_pic(s, w, h):
+    sh.coin(s, w / 2, h / 2 - 2, w / 44.0)
+
+
+def spark_pic(s, w, h):
+    s.add('<circle cx="%s" cy="%s" r="%s" fill="%s"/>' % (w / 2, h / 2, w / 2, s.rad([(0, "#ffffff", 0.7),
+                                                                                      (1, "#ffffff", 0)])))
+    sparkle(s, w / 2, h / 2, w * 0.45, "#ffffff")
+
+
+def city_front(s, w, h):
+    """The city in front of the title: dark towers with lit windows, a road with street lamps."""
+    s.add('<rect x="0" y="%s" width="%s" height="80" fill="%s"/>' % (h - 250, w, s.lin(
+        [(0, C["gold"], 0), (1, C["gold"], 0.25)])))
+    sh.skyline(s, -10, h - 110, w + 20, seed=31, color="#10263a", lit=0.4, min_h=140, max_h=330)
+    sh.skyline(s, 20, h - 90, w, seed=44, color="#0b1a2a", lit=0.3, min_h=60, max_h=160)
+    s.add('<rect x="0" y="%s" width="%s" height="%s" fill="#0a1522"/>' % (h - 92, w, 92))
+    s.add('<rect x="0" y="%s" width="%s" height="6" fill="%s" opacity="0.7"/>' % (h - 92, w, C["gold_deep"]))
+    for x in range(30, w, 120):
+        s.add('<rect x="%s" y="%s" width="50" height="6" rx="3" fill="%s" opacity="0.6"/>' % (x, h - 44, C["gold"]))
+    for x in (70, 290, 510, 690):
+        s.add('<rect x="%s" y="%s" width="6" height="110" fill="#2a3a4a"/>' % (x, h - 200))
+        s.add('<circle cx="%s" cy="%s" r="26" fill="%s"/>' % (x + 3, h - 200, s.rad([(0, C["gold_light"], 0.8),
+                                                                                   (1, C["gold_light"], 0)])))
+        s.add('<circle cx="%s" cy="%s" r="7" fill="%s"/>' % (x + 3, h - 200, C["gold_pale"]))
+
+
+def title_scene():
+    kit.render_svg(_draw(720, 440, city_front), FOLDER + "title_city.png")
+    kaishi = kit.make_button_set(FOLDER + "btn_kaishi", 320, 100, "gold", "开始游戏", 40, disabled=False)
+    import ui
+    shezhi = kit.make_button_set(FOLDER + "btn_shezhi", 84, 84, "teal", icon=ui.icon_gear, radius=34,
+                                 disabled=False)
+    gengduo = kit.make_button_set(FOLDER + "btn_gengduo", 84, 84, "teal", icon=ui.icon_grid, radius=34,
+                                  disabled=False)
+    children = [
+        image("Image_city", (360, 220), (720, 440), FOLDER + "title_city.png"),
+        button("Button_kaishi", (360, 250), (320, 100), kaishi),
+        button("Button_shezhi", (670, 900), (84, 84), shezhi),
+        button("Button_gengduo", (50, 900), (84, 84), gengduo),
+    ]
+    kit.write_json("image/UI_json/TitleScene/TitleScene.json", layout(children))
+
+
+def _draw(w, h, fn):
+    s = Svg(w, h)
+    fn(s, w, h)
+    return s
+
+
+def biaoti():
+    a = Armature("MN_biaoti", (720, 960))
+    a.bone("bg", (720, 960), (0, 0), backdrop)
+    a.bone("rays", (900, 900), (0, 240), rays)
+    # pictureless pivots carry the moving groups, so children never depend on a parent's box
+    a.bone("logo", None, (0, 250))
+    a.bone("logo_text", (680, 280), (0, 0), logo, parent="logo")
+    a.bone("ribbon", (480, 84), (0, -126), ribbon, parent="logo")
+    coins = [("coin1", (-170, 150), 60, 0.0), ("coin2", (300, -150), 56, 0.5), ("coin3", (-250, -180), 48, 1.0)]
+    for name, pos, size, _ in coins:
+        a.bone(name, (size, size), pos, coin_pic, parent="logo")
+    sparks = [("spark1", (-200, 40), 56), ("spark2", (190, 60), 48), ("spark3", (60, -40), 40),
+              ("spark4", (-60, 90), 36)]
+    for name, pos, size in sparks:
+        a.bone(name, (size, size), pos, spark_pic, parent="logo")
+    D = 6.0
+    tracks = {
+        "rays": keys((0, {"rotation": 0}), (D, {"rotation": 30})),
+        "logo": merge(pulse(D, "y", -8, 8, steps=8), pulse(D, "scaleX", 1.0, 1.025, steps=8),
+                      pulse(D, "scaleY", 1.0, 1.025, steps=8)),
+    }
+    for name, pos, size, phase in coins:
+        spin = []
+        for i in range(9):
+            t = D * i / 8
+            spin.append({"t": round(t, 3), "scaleX": [1, 0.15][i % 2],
+                         "y": 6 * math.sin(2 * math.pi * i / 8 + phase * 3)})
+        tracks[name] = spin
+    for i, (name, pos, size) in enumerate(sparks):
+        t0 = i * 1.4
+        tracks[name] = keys((0, {"opacity": 0, "scaleX": 0.2, "scaleY": 0.2, "rotation": 0}),
+                            (t0, {"opacity": 0, "scaleX": 0.2, "scaleY": 0.2, "rotation": 0}),
+                            (t0 + 0.4, {"opacity": 1, "scaleX": 1.1, "scaleY": 1.1, "rotation": 45}),
+                            (t0 + 0.9, {"opacity": 0, "scaleX": 0.2, "scaleY": 0.2, "rotation": 90}),
+                            (D, {"opacity": 0, "scaleX": 0.2, "scaleY": 0.2, "rotation": 90}))
+    a.movement("biaoti", D, True, tracks)
+    a.write()
+
+
+HAND_TIP = (24, 12)  # fingertip in the hand picture, from its top-left
+
+
+def hand_pic(s, w, h):
+    """A pointing hand drawn upright around the fingertip, then tilted to point up-left."""
+    skin, line = "#ffe2c6", "#8a4a2a"
+    st = 'stroke="%s" stroke-width="4" stroke-linejoin="round"' % line
+    s.add('<g transform="translate(%s %s) rotate(-25)">' % HAND_TIP)
+    # cuff, palm with the thumb, then the index finger on top
+    s.add(kit.rrect(-22, 128, 96, 26, 8, C["teal"], 'stroke="%s" stroke-width="4"' % C["teal_deep"]))
+    s.add('<path d="M-14 52 L66 52 Q80 54 80 70 L78 112 Q74 132 50 132 L0 132 Q-20 130 -24 108 L-30 86 '
+          'Q-34 70 -20 68 Z" fill="%s" %s/>' % (skin, st))
+    s.add('<path d="M-22 70 Q-40 60 -44 78 Q-44 92 -24 102" fill="%s" %s/>' % (skin, st))
+    for i in range(3):
+        s.add('<path d="M%s 54 q9 -8 18 0" stroke="%s" stroke-width="3" fill="none"/>' % (14 + i * 20, line))
+    s.add(kit.rrect(-13, 0, 26, 76, 13, skin, st))
+    s.add('<path d="M-4 10 v30" stroke="#ffffff" stroke-width="4" stroke-linecap="round" opacity="0.7"/>')
+    s.add('</g>')
+
+
+def ring_pic(s, w, h):
+    s.add('<circle cx="%s" cy="%s" r="%s" fill="none" stroke="%s" stroke-width="6"/>' % (w / 2, h / 2, w / 2 - 5,
+                                                                                         C["gold_light"]))
+    s.add('<circle cx="%s" cy="%s" r="%s" fill="%s" opacity="0.5"/>' % (w / 2, h / 2, w / 2 - 12, C["gold_pale"]))
+
+
+def dianjijixu():
+    a = Armature("Dianjijixu", (360, 360))
+    a.bone("ring", (90, 90), (0, 0), ring_pic)
+    hw, hh = 170, 190
+    a.bone("hand", (hw, hh), (6, -6), hand_pic, anchor=(HAND_TIP[0] / hw, 1 - HAND_TIP[1] / hh))
+    D = 1.0
+    tracks = {
+        "ring": keys((0, {"scaleX": 0.2, "scaleY": 0.2, "opacity": 0}),
+                     (0.3, {"scaleX": 0.3, "scaleY": 0.3, "opacity": 1}),
+                     (0.8, {"scaleX": 1.3, "scaleY": 1.3, "opacity": 0}),
+                     (D, {"scaleX": 1.3, "scaleY": 1.3, "opacity": 0})),
+        "hand": keys((0, {"x": 22, "y": -22, "scaleX": 1, "scaleY": 1}),
+                     (0.3, {"x": 0, "y": 0, "scaleX": 0.92, "scaleY": 0.92}),
+                     (0.45, {"x": 0, "y": 0, "scaleX": 0.92, "scaleY": 0.92}),
+                     (D, {"x": 22, "y": -22, "scaleX": 1, "scaleY": 1})),
+    }
+    a.movement("jixu", D, True, tracks)
+    a.write()
+
+
+def main():
+    title_scene()
+    biaoti()
+    dianjijixu()
+
+
+if __name__ == "__main__":
+    main()
