@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -73,6 +74,8 @@ class Application {
   void runScene(const Scene::Ptr& scene, const std::string& transition = "", float seconds = 0);
   Scene::Ptr runningScene() const;
   bool inTransition() const;
+  // The scene fading out during a cross-fade (nullptr otherwise); it no longer runs.
+  Scene::Ptr outgoingScene() const;
 
   // The error hook; the default writes to the log a line of 40 dashes, "error: " + message,
   // an empty line, the stack trace and the dashes again.
@@ -94,6 +97,12 @@ class Application {
   void touchBegan(Vec2 p, int id = 0);
   void touchMoved(Vec2 p, int id = 0);
   void touchEnded(Vec2 p, int id = 0);
+  // The nodes holding touch `id` right now (between touchBegan and touchEnded).
+  std::vector<Node::Ptr> touchClaimants(int id = 0) const;
+  // Keyboard input for the focused EditBox: typed text, Backspace, Return.
+  void textInput(const std::string& utf8);
+  void keyBackspace();
+  void keyReturn();
 
   const AppConfig& config() const;
 

@@ -19,6 +19,7 @@ class Button : public Node {
   using Callback = std::function<void()>;
   static Ptr create(const std::string& normal = "", const std::string& pressed = "",
                     const std::string& disabled = "");
+  Button();  // prefer create(); takes touches
 
   void loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled = "");
   void loadTextureNormal(const std::string& path);

@@ -17,6 +17,7 @@ class EditBox : public Node {
  public:
   using Ptr = std::shared_ptr<EditBox>;
   static Ptr create(Size size, const std::string& background);
+  EditBox();  // prefer create(); takes touches
   const std::string& text() const;
   void setText(const std::string& text);  // does not fire textChanged
   const std::string& placeholder() const;
@@ -35,6 +36,8 @@ class EditBox : public Node {
   // Feeds typed UTF-8 text / a backspace, as the keyboard would; fire textChanged.
   void insertText(const std::string& utf8);
   void deleteBackward();
+  // The return key: fires onReturn, then ends editing.
+  void returnPressed();
 
   void onEditingBegan(std::function<void()> cb);
   void onTextChanged(std::function<void(const std::string&)> cb);
@@ -48,7 +51,11 @@ class EditBox : public Node {
   void onTouchEnded(const Touch& t) override;
   void draw(RenderContext& ctx) override;
 
+ protected:
+  void onExit() override;  // a box that leaves the screen stops editing
+
  private:
+  void restartCaret();  // the caret shows at once after every keystroke
   struct State;
   std::shared_ptr<State> state_;
 };

@@ -1,6 +1,11 @@
 // Text. A font ending in ".fnt" is a bitmap font (AngelCode BMFont text format, pictures beside
 // it); any other font is a TrueType/OpenType file drawn with SDL_ttf. An empty font name uses the
 // default CJK font (see FileUtils::defaultFontPath).
+//
+// The text is centred vertically in the label's box and aligned horizontally in it; "\n" starts a
+// new line. TrueType text wider than the box wraps onto further lines (a box of width 0 never
+// wraps). A bitmap font is drawn at its own size, or scaled to fill the box height when the font
+// size is 0.
 #pragma once
 #include <memory>
 #include <string>

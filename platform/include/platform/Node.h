@@ -93,7 +93,9 @@ class Node : public std::enable_shared_from_this<Node> {
   // When true (the default), a touch that this node takes is not passed to nodes below it.
   bool isSwallowTouches() const;
   void setSwallowTouches(bool swallow);
-  // Touch handlers; return true from onTouchBegan to claim the touch.
+  // Touch handlers; return true from onTouchBegan to claim the touch. The default claims it, so a
+  // plain node with touches enabled blocks what lies beneath. A claimed touch's moves and end go
+  // to the claimer; one that leaves the scene meanwhile gets onTouchCancelled instead.
   virtual bool onTouchBegan(const Touch& t);
   virtual void onTouchMoved(const Touch& t);
   virtual void onTouchEnded(const Touch& t);

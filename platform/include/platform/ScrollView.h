@@ -15,6 +15,7 @@ class ScrollView : public Node {
  public:
   using Ptr = std::shared_ptr<ScrollView>;
   static Ptr create();
+  ScrollView();  // prefer create(); takes touches
   Node::Ptr container() const;  // the inner node that moves
   void addContent(const Node::Ptr& child, int zOrder = 0);
   Size innerSize() const;

@@ -1,0 +1,13 @@
+// The default error report and the stack trace of the current call.
+#pragma once
+#include <string>
+
+namespace platform {
+
+// The current call stack, one frame per line, names demangled where known.
+std::string currentStackTrace(int skipFrames = 1);
+// Writes the report the game's error hook expects: 40 dashes, "error: " + message, an empty line,
+// the stack trace and the dashes again.
+void logErrorReport(const std::string& message, const std::string& stackTrace);
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#include "platform/ImageView.h"
+
+#include "TextureCache.h"
+#include "platform/FileUtils.h"
+#include "platform/RenderContext.h"
+
+namespace platform {
+
+ImageView::Ptr ImageView::create(const std::string& path) {
+  auto v = std::make_shared<ImageView>();
+  if (!path.empty()) v->loadTexture(path);
+  return v;
+}
+
+void ImageView::loadTexture(const std::string& path) {
+  path_ = path;
+  markDirty();
+  if (path.empty()) return;
+  if (size() == Size{}) {
+    setSize(pictureSize(path));
+  } else {
+    FileUtils::fullPath(path);  // logs a missing picture once
+  }
+}
+
+const std::string& ImageView::texturePath() const { return path_; }
+
+void ImageView::draw(RenderContext& ctx) {
+  if (path_.empty()) return;
+  ctx.drawImage(path_, boundingBoxInWorld(), 1);
+}
+
+}  // namespace platform

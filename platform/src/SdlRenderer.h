@@ -1,0 +1,60 @@
+// RenderContext over an SDL_Renderer (the window's, or a software one for screenshots), and the
+// walk that draws a node tree through it.
+#pragma once
+#include <vector>
+
+#include "TextRenderer.h"
+#include "TextureCache.h"
+#include "platform/Node.h"
+#include "platform/RenderContext.h"
+
+struct SDL_Renderer;
+struct SDL_Rect;
+
+namespace platform {
+
+class SdlRenderContext : public RenderContext {
+ public:
+  // `scale` is output pixels per design unit; the design height maps to the output height.
+  SdlRenderContext(SDL_Renderer* renderer, float scale, float designHeight);
+  void setScale(float scale) { scale_ = scale; }
+  SDL_Renderer* renderer() const { return renderer_; }
+
+  void drawImage(const std::string& path, const Rect& worldBox, float opacity) override;
+  void drawImageRotated(const std::string& path, const Rect& worldBox, float degrees, Vec2 pivot,
+                        float opacity) override;
+  void fillRect(const Rect& worldBox, Color c, float opacity) override;
+  void drawText(const std::string& text, const std::string& font, float fontSize, Color c, int align,
+                const Rect& worldBox, float opacity) override;
+  void pushClip(const Rect& worldBox) override;
+  void popClip() override;
+  Size imageSize(const std::string& path) override;
+  Size measureText(const std::string& text, const std::string& font, float fontSize) override;
+
+  // Extra opacity for a whole tree (cross-fades without render targets).
+  void setTreeOpacity(float o) { treeOpacity_ = o; }
+
+ private:
+  struct PixelRect {
+    float x, y, w, h;
+  };
+  PixelRect toPixels(const Rect& r) const;
+  float alpha(float opacity) const;
+  void drawTtfText(const std::string& text, const std::string& font, float fontSize, Color c, int align,
+                   const Rect& box, float opacity);
+  void drawBitmapText(const std::string& text, const std::string& font, float fontSize, Color c, int align,
+                      const Rect& box, float opacity);
+
+  SDL_Renderer* renderer_;
+  float scale_;
+  float designHeight_;
+  float treeOpacity_ = 1;
+  TextureCache textures_;
+  TextTextures texts_;
+  std::vector<Rect> clips_;  // in pixels, already intersected
+};
+
+// Draws the node and its subtree (skipping hidden nodes), children with negative z below it.
+void drawTree(Node& node, RenderContext& ctx, float parentOpacity = 1);
+
+}  // namespace platform

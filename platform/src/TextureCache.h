@@ -1,0 +1,36 @@
+// Pictures: their natural sizes (decoded once, no renderer needed) and, per renderer, the
+// textures made from them.
+#pragma once
+#include <string>
+#include <unordered_map>
+
+#include "platform/Geometry.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+// The natural size of a picture (pixels = design units); (0,0) when it is missing.
+Size pictureSize(const std::string& path);
+// Makes sure SDL_image and SDL_ttf are ready (idempotent); false when SDL_ttf cannot start.
+bool initMediaLibraries();
+// Releases the process-wide font and picture caches (the application shuts down).
+void shutdownMediaLibraries();
+
+class TextureCache {
+ public:
+  explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+  // The texture of a picture by resource path (or full path); nullptr when missing.
+  SDL_Texture* texture(const std::string& path);
+  void clear();
+
+ private:
+  SDL_Renderer* renderer_;
+  std::unordered_map<std::string, SDL_Texture*> textures_;
+};
+
+}  // namespace platform
