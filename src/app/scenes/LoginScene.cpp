@@ -1,0 +1,52 @@
+#include "app/scenes/LoginScene.h"
+
+#include "app/models/Animations/Login1_Animation.h"
+#include "app/models/Animations/Login1_TanqiAni.h"
+#include "app/models/MusicAndSound/MusicAndSound.h"
+#include "app/scenes/LoginSceneSub/IntroPage.h"
+#include "app/scenes/LoginSceneSub/LoginSceneSub_2.h"
+#include "config/config.h"
+#include "platform/Application.h"
+
+namespace {
+void removePage1Animations() {
+  Login1_Animation::removeAnimation();
+  Login1_TanqiAni::removeAnimation();
+}
+}  // namespace
+
+LoginScene::Ptr LoginScene::create() {
+  auto scene = std::make_shared<LoginScene>();
+  scene->build();
+  return scene;
+}
+
+void LoginScene::build() {
+  // prepareFullAd of AdManager comes first here once full-screen ads are in the game.
+
+  Login1_Animation::play(*this);
+  auto page = IntroPage::load(*this, 1, 1);
+
+  IntroPage::onButton(page, "Button_jixu", *this, [](Stage& stage, platform::Node& page) {
+    MusicAndSound::myPlaySound(config::SOUND.dalei);
+    LoginSceneSub_2::show(stage);
+    page.removeFromParent();
+    removePage1Animations();
+  });
+  IntroPage::onButton(page, "Button_tiaoguo", *this, [](Stage&, platform::Node& page) {
+    // showFullAd of AdManager, then checkQiandaoDialog of QiandaoManager with this scene,
+    // come here once the full-screen ads and the daily sign-in are in the game.
+    removePage1Animations();
+    page.removeFromParent();
+  });
+
+  showLogin1_Anim(*page);
+}
+
+void LoginScene::showLogin1_Anim(const platform::Node& page) {
+  auto marker = page.findByName("AniPos");
+  const platform::Vec2 at = marker ? marker->position() : platform::Vec2{};
+  Login1_TanqiAni::play(*this, at.x - 360 + platform::Screen::cx(), at.y);
+}
+
+void LoginScene::onEnterScene() { MusicAndSound::myPlayMusic(config::MUSIC.login_sad); }
