@@ -1,0 +1,148 @@
+// The weekly health and reputation step: suicide risk, random losses, warnings and news.
+#include <gtest/gtest.h>
+
+#include "app/models/Jiankang_Mingsheng/Jiankang_Mingsheng.h"
+#include "app/models/PlayerInfo/PlayerInfo_Jiankang_data.h"
+#include "app/models/PlayerInfo/PlayerInfo_mingsheng_data.h"
+#include "model_fixture.h"
+
+namespace {
+
+using model_test::ModelFixture;
+using model_test::ShownNews;
+
+const std::string kNewsDir = "image/MainScene/NewsDialog/newTexts/";
+
+ShownNews popup(const char* title, const char* imageId, int z = GameConstant::DialogLayer1) {
+  return {title, "", kNewsDir + imageId + ".png", z};
+}
+
+class HealthReputationTest : public ModelFixture {
+ protected:
+  void SetUp() override {
+    ModelFixture::SetUp();
+    GameState::setGamePlay();
+  }
+  static void setStatus(int health, int reputation) {
+    PlayerInfo_Jiankang_data::init();
+    PlayerInfo_Jiankang_data::minus(100 - health);
+    PlayerInfo_mingsheng_data::init();
+    PlayerInfo_mingsheng_data::minus(100 - reputation);
+  }
+  void week(std::vector<int> draws) {
+    platform::Random::script(std::move(draws));
+    Jiankang_Mingsheng::change(*stage);
+    expectScriptUsed();
+  }
+  static int health() { return PlayerInfo_Jiankang_data::get_jiankang(); }
+  static int reputation() { return PlayerInfo_mingsheng_data::get_mingsheng(); }
+};
+
+TEST_F(HealthReputationTest, AQuietWeekChangesNothingButRefreshesTheLabels) {
+  setStatus(100, 100);
+  label("Label_jiankang")->setString("x");
+  label("Label_mingsheng")->setString("y");
+  week({2, 8});
+  EXPECT_TRUE(news().empty());
+  EXPECT_EQ(health(), 100);
+  EXPECT_EQ(text("Label_jiankang"), "100");
+  EXPECT_EQ(text("Label_mingsheng"), "100");
+}
+
+TEST_F(HealthReputationTest, TheSuicideDrawDependsOnHealthBeforeTheDecay) {
+  struct Case {
+    int health;
+    std::vector<int> draws;  // suicide draw (if any), health decay draw, reputation decay draw
+    bool suicide;
+  };
+  const Case cases[] = {
+      {100, {2, 2}, false}, {96, {2, 2}, false}, {95, {2, 2, 2}, false}, {95, {1, 2, 2}, true},
+      {93, {10, 2, 2}, false}, {92, {2, 2, 2}, false}, {92, {1, 2, 2}, true}, {90, {5, 2, 2}, false},
+      {89, {2, 2}, true}, {1, {2, 2}, true},
+  };
+  for (const auto& c : cases) {
+    setStatus(c.health, 100);
+    week(c.draws);
+    const bool died = !news().empty() && news()[0] == popup("自杀身亡", "zisha1", GameConstant::DialogLayer3);
+    EXPECT_EQ(died, c.suicide) << "health " << c.health;
+    EXPECT_EQ(news().size(), c.suicide ? 1u : 0u) << "health " << c.health;
+    closeAllNews();
+  }
+}
+
+TEST_F(HealthReputationTest, ASuicideStillRunsTheWeeksDecays) {
+  setStatus(89, 96);
+  week({1, 3, 1, 2});  // no suicide draw at 89; health loss with news 3; reputation loss with news 2
+  EXPECT_EQ(health(), 88);
+  EXPECT_EQ(reputation(), 95);
+  ASSERT_FALSE(news().empty());
+  EXPECT_EQ(news().back(), popup("自杀身亡", "zisha1", GameConstant::DialogLayer3)) << "the death news lies on top";
+  EXPECT_EQ(text("Label_jiankang"), "88");
+  EXPECT_EQ(text("Label_mingsheng"), "95");
+}
+
+TEST_F(HealthReputationTest, HealthLossesWarnByTheHealthAfterTheLoss) {
+  struct Case {
+    int before;
+    std::vector<int> draws;
+    std::vector<ShownNews> shown;
+  };
+  const std::vector<Case> cases = {
+      {100, {1, 1, 8}, {popup("心情低落，心情-1", "Jiankang_change1")}},
+      {96, {1, 2, 8}, {popup("10%自杀风险提示", "checkJiankang_PopAlert3"), popup("心情很差，心情-1", "Jiankang_change2")}},
+      {93, {5, 1, 3, 8}, {popup("20%自杀风险提示", "checkJiankang_PopAlert2"), popup("宝宝心里苦，心情-1", "Jiankang_change3")}},
+      {90, {5, 1, 4, 8}, {popup("100%自杀风险提示", "checkJiankang_PopAlert1"), popup("鸭梨好大，心情-1", "Jiankang_change4")}},
+  };
+  for (const auto& c : cases) {
+    setStatus(c.before, 100);
+    week(c.draws);
+    EXPECT_EQ(news(), c.shown) << "health " << c.before;
+    EXPECT_EQ(health(), c.before - 1);
+    closeAllNews();
+  }
+}
+
+TEST_F(HealthReputationTest, AtHealth1TheLossIsIgnoredButTheWarningAndNewsShow) {
+  setStatus(1, 100);
+  week({1, 1, 8});
+  EXPECT_EQ(health(), 1);
+  EXPECT_EQ(news().size(), 3u) << "death, warning and news";
+}
+
+TEST_F(HealthReputationTest, ReputationLossesWarnFrom95AndShowTheMark) {
+  setStatus(100, 96);
+  week({2, 1, 1});
+  EXPECT_EQ(reputation(), 95);
+  EXPECT_EQ(news(), (std::vector<ShownNews>{popup("妹子约会警告", "checkMingsheng_PopAlert1"),
+                                            popup("大妈议论，名声-1", "Mingsheng_change1")}));
+  EXPECT_TRUE(visible("Image_gantanhao_mingsheng"));
+  closeAllNews();
+  setStatus(100, 100);
+  week({2, 1, 2});
+  EXPECT_EQ(news(), (std::vector<ShownNews>{popup("抹黑产品，名声-1", "Mingsheng_change2")}));
+  EXPECT_FALSE(visible("Image_gantanhao_mingsheng"));
+}
+
+TEST_F(HealthReputationTest, BothLossesStackWithTheReputationNewsOnTop) {
+  setStatus(96, 96);
+  week({1, 4, 1, 2});
+  EXPECT_EQ(news(), (std::vector<ShownNews>{popup("10%自杀风险提示", "checkJiankang_PopAlert3"),
+                                            popup("鸭梨好大，心情-1", "Jiankang_change4"),
+                                            popup("妹子约会警告", "checkMingsheng_PopAlert1"),
+                                            popup("抹黑产品，名声-1", "Mingsheng_change2")}));
+  EXPECT_TRUE(visible("Image_gantanhao_xinqing"));
+  // Next week begins with the 1-in-10 suicide draw.
+  closeAllNews();
+  week({2, 2, 2});
+}
+
+TEST_F(HealthReputationTest, OutsidePlayTheValuesChangeWithoutPopUps) {
+  GameState::setGamePause();
+  setStatus(95, 95);
+  week({1, 1, 1, 1, 1});
+  EXPECT_TRUE(news().empty());
+  EXPECT_EQ(health(), 94);
+  EXPECT_EQ(reputation(), 94);
+}
+
+}  // namespace
