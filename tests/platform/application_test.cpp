@@ -210,7 +210,6 @@ TEST(Window, StartExplainsAMissingDisplayInOneSentence) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) unsetenv(name);
     if (*driver) setenv("SDL_VIDEODRIVER", driver, 1);
     AppConfig config;
-    config.title = "t";
     Application app(config);
     try {
       app.start();

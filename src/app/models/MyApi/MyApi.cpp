@@ -35,8 +35,7 @@ std::string MyApi::splitEach4Bits(double n) {
 }
 
 std::string MyApi::fillNumWhenLessThan4Bits(long long n) {
-  if (n < 10) return "000" + std::to_string(n);
-  if (n < 100) return "00" + std::to_string(n);
-  if (n < 1000) return "0" + std::to_string(n);
-  return std::to_string(n);
+  std::string digits = std::to_string(n);
+  if (n >= 0 && digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
+  return digits;
 }
