@@ -15,6 +15,7 @@
 #include "SdlRenderer.h"
 #include "TouchDispatcher.h"
 #include "platform/EditBox.h"
+#include "platform/FileUtils.h"
 #include "platform/Log.h"
 #include "platform/ScrollView.h"
 
@@ -528,6 +529,18 @@ void Application::keyBackspace() {
 
 void Application::keyReturn() {
   if (auto box = EditBox::focused()) guarded([&] { box->returnPressed(); });
+}
+
+void Application::setWindowIcon(const std::string& path) {
+  if (!impl_->window) return;
+  auto full = FileUtils::fullPath(path);
+  if (!full) return;
+  if (SDL_Surface* icon = IMG_Load(full->c_str())) {
+    SDL_SetWindowIcon(impl_->window, icon);
+    SDL_FreeSurface(icon);
+  } else {
+    Log::print("platform: window icon " + path + ": " + IMG_GetError());
+  }
 }
 
 }  // namespace platform

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 platform::AppConfig MyApp::gameConfig(bool headless, int windowWidth, int windowHeight) {
   platform::AppConfig c;
-  c.title = "LifeTrader";
+  c.title = "都市逆袭记";
   c.designWidth = config::CONFIG_SCREEN_WIDTH;
   c.designHeight = config::CONFIG_SCREEN_HEIGHT;
   c.windowWidth = windowWidth;
@@ -55,6 +55,7 @@ int MyApp::run() {
 void MyApp::launch() {
   platform::Random::seedFromClock();
   platform::FileUtils::addSearchPath(resourceFolder());
+  setWindowIcon("icon.png");
 
   platform::Audio::preloadMusic(std::string(config::MUSIC.loginMusic));
   for (auto effect : {config::SOUND.click, config::SOUND.click_soft, config::SOUND.dalei,
