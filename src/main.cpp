@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/MyApp/MyApp.h"
+#include "app/MyApp/WindowSize.h"
 #include "platform/Audio.h"
 #include "platform/Device.h"
 #include "platform/SaveFacility.h"
@@ -40,16 +41,6 @@ struct UsageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-bool parseSize(const std::string& text, int& width, int& height) {
-  int w = 0, h = 0;
-  char x = 0, rest = 0;
-  if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X')) return false;
-  if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
-  width = w;
-  height = h;
-  return true;
-}
-
 Options parseOptions(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
@@ -69,7 +60,7 @@ Options parseOptions(int argc, char** argv) {
         throw UsageError("unknown platform '" + *o.platformName + "' (use linux, ios or android)");
     } else if (arg == "--window") {
       const std::string size = value();
-      if (!parseSize(size, o.windowWidth, o.windowHeight))
+      if (!parseWindowSize(size, o.windowWidth, o.windowHeight))
         throw UsageError("window size '" + size + "' is not of the form WxH, for example 540x960");
     } else if (arg == "--exit-after-first-frame") {
       o.exitAfterFirstFrame = true;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/MyApp/MyApp.h"
+#include "app/MyApp/WindowSize.h"
 #include "platform/Audio.h"
 #include "platform/Device.h"
 #include "platform/SaveFacility.h"
@@ -50,16 +51,6 @@ constexpr std::string_view kUsage =
 struct Failure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
-
-bool parseSize(const std::string& text, int& width, int& height) {
-  int w = 0, h = 0;
-  char x = 0, rest = 0;
-  if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X')) return false;
-  if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
-  width = w;
-  height = h;
-  return true;
-}
 
 // A temporary folder that goes away with its contents when the runner ends.
 class TempFolder {
@@ -129,7 +120,7 @@ void runStep(MyApp& app, const std::string& verb, const std::string& arg) {
     advance(app, seconds);
   } else if (verb == "size") {
     int w = 0, h = 0;
-    if (!parseSize(arg, w, h)) throw Failure("'" + arg + "' is not a size of the form WxH");
+    if (!parseWindowSize(arg, w, h)) throw Failure("'" + arg + "' is not a size of the form WxH");
     app.resize(w, h);
   } else if (verb == "shot") {
     if (!app.saveScreenshot(arg)) throw Failure("cannot write " + arg);
@@ -181,7 +172,7 @@ int main(int argc, char** argv) {
         return 0;
       } else if (arg == "--size") {
         const std::string size = value();
-        if (!parseSize(size, o.width, o.height)) throw Failure("'" + size + "' is not a size of the form WxH");
+        if (!parseWindowSize(size, o.width, o.height)) throw Failure("'" + size + "' is not a size of the form WxH");
       } else if (arg == "--platform") {
         o.platformName = value();
       } else if (arg == "--data-dir") {
