@@ -8,12 +8,11 @@
 #include "app/models/GameConstant/GameConstant.h"
 #include "app/models/GameState/GameState.h"
 #include "app/models/ItemBase/ItemBase.h"
+#include "app/models/MarketBgData/MarketBgData.h"
 
 namespace {
 
 bool isShown_ = false;
-
-const char* const kMarketTitle = "市场动态";
 
 // The market-news picture for a goods' display name followed by its price type digit: the fall
 // picture for the low band ("1"), the rise picture for the high band ("3"), numbered like the
@@ -51,7 +50,7 @@ void UniqueNewsDialog::show(Stage& stage, const std::string& title, const std::s
   });
   const auto panel = root->findByName("Image_1");
   const auto placeholder = root->findByName("Image_id");
-  if (title == kMarketTitle)
+  if (title == MarketBgData::NEWS_TITLE)
     processShichangNews(panel, placeholder, imageId_);
   else
     updateImageBasedId(panel, placeholder, imageId_);
