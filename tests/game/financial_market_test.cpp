@@ -10,6 +10,7 @@
 #include "app/models/JinrongShichang/Meizi_zhangdie.h"
 #include "app/models/PlayerMoney/PlayerCunkuan.h"
 #include "app/models/PlayerMoney/PlayerCunkuanType.h"
+#include "app/models/TierInfo/FangziInfo.h"
 #include "model_fixture.h"
 
 namespace {
@@ -118,6 +119,7 @@ TEST_F(FinancialMarketTest, ARiseAndAnEqualFallLeaveTheScaleJustAbove099) {
   EXPECT_EQ(Fangjia_zhangdie::getTotalScale(), (1 + 10 / 100.0) * (1 + -10 / 100.0));
   EXPECT_GT(Fangjia_zhangdie::getTotalScale(), 0.99);
   EXPECT_LT(Fangjia_zhangdie::getTotalScale(), 0.99 + 1e-12);
+  EXPECT_EQ(FangziInfo::getFangzi_price_I(1), 792000) << "the price is rounded down, not the scale";
 }
 
 TEST_F(FinancialMarketTest, DepositMovesByItsKind) {

@@ -131,9 +131,44 @@ TEST_F(HealthReputationTest, BothLossesStackWithTheReputationNewsOnTop) {
                                             popup("妹子约会警告", "checkMingsheng_PopAlert1"),
                                             popup("抹黑产品，名声-1", "Mingsheng_change2")}));
   EXPECT_TRUE(visible("Image_gantanhao_xinqing"));
-  // Next week begins with the 1-in-10 suicide draw.
+  // Next week begins with the 1-in-10 suicide draw (10 lies outside a 1-in-5 draw).
   closeAllNews();
-  week({2, 2, 2});
+  week({10, 2, 2});
+}
+
+// Each draw of the week is pinned by its largest value, which must be accepted, and the one above
+// it, which must be refused.
+TEST_F(HealthReputationTest, EachDrawOfTheWeekHasItsRange) {
+  struct Case {
+    const char* draw;
+    int health;
+    std::vector<int> before;  // the week's draws ahead of the one under test
+    int hi;
+    std::vector<int> after;   // the rest of the week when the draw is hi
+  };
+  const Case cases[] = {
+      {"suicide at 90", 90, {}, 5, {2, 2}},        {"suicide at 92", 92, {}, 5, {2, 2}},
+      {"suicide at 93", 93, {}, 10, {2, 2}},       {"suicide at 95", 95, {}, 10, {2, 2}},
+      {"health decay", 100, {}, 4, {2}},           {"health news", 100, {1}, 4, {2}},
+      {"reputation decay", 100, {2}, 8, {}},       {"reputation news", 100, {2, 1}, 2, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.draw);
+    setStatus(c.health, 100);
+    std::vector<int> draws = c.before;
+    draws.push_back(c.hi);
+    draws.insert(draws.end(), c.after.begin(), c.after.end());
+    week(draws);
+    closeAllNews();
+
+    setStatus(c.health, 100);
+    draws = c.before;
+    draws.push_back(c.hi + 1);
+    platform::Random::script(draws);
+    EXPECT_THROW(Jiankang_Mingsheng::change(*stage), std::logic_error);
+    platform::Random::clearScript();
+    closeAllNews();
+  }
 }
 
 TEST_F(HealthReputationTest, OutsidePlayTheValuesChangeWithoutPopUps) {

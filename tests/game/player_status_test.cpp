@@ -1,6 +1,8 @@
 // Health and reputation, the four status labels with their warning marks, and the leisure flags.
 #include <gtest/gtest.h>
 
+#include "app/models/Jiankang_Mingsheng/Jiankang_Mingsheng.h"
+#include "app/models/JinrongShichang/JinrongShichang.h"
 #include "app/models/PlayerInfo/PlayerInfo_Jiankang.h"
 #include "app/models/PlayerInfo/PlayerInfo_Jiankang_data.h"
 #include "app/models/PlayerInfo/PlayerInfo_mingsheng.h"
@@ -108,6 +110,23 @@ TEST_F(PlayerPanelTest, ARunStartRestoresFullStatusAndEveryLeisure) {
   EXPECT_FALSE(healthMark());
   EXPECT_FALSE(reputationMark());
   for (int i = 1; i <= 9; ++i) EXPECT_FALSE(Yule_playedData::is_played(i)) << i;
+}
+
+TEST_F(PlayerPanelTest, AnActivityDoneStaysDoneThroughEveryWeekOfTheRunAndOnlyTheNextRunStartFreesIt) {
+  GameState::setGamePlay();
+  platform::Random::seed(3);
+  PlayerInfo::initWhenNewGame(*stage);
+  Yule_playedData::set_played(4);
+  for (int w = 0; w < 52; ++w) {
+    MarketBgData::itemsChangeOnce(*stage);
+    TopInfo::passOneWeek(*stage);
+    JinrongShichang::change(*stage);
+    Jiankang_Mingsheng::change(*stage);
+    closeAllNews();
+    for (int i = 1; i <= 9; ++i) ASSERT_EQ(Yule_playedData::is_played(i), i == 4) << "week " << w + 1 << ", activity " << i;
+  }
+  PlayerInfo::initWhenNewGame(*stage);
+  EXPECT_FALSE(Yule_playedData::is_played(4));
 }
 
 TEST(YulePlayedTest, EachActivityIsMarkedOnItsOwn) {
