@@ -4,10 +4,15 @@
 // Button_jixu) in a window 720 or 1280 pixels wide and 960 high. Every iteration is one frame
 // of the running game: the clock moves on by a 60th of a second and the screen is redrawn in
 // full, so the measurement walks through every moment of the animations instead of one pose.
+// Besides the mean, each run reports its 99th-percentile and slowest frame (p99_us, max_us):
+// every frame must be fast, not only the average one.
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -63,10 +68,17 @@ void measureFrames(benchmark::State& state, int page) {
     } else if (!app.drawFrame(true)) {
       state.SkipWithError("no frame was drawn");
     } else {
+      using Clock = std::chrono::steady_clock;
+      std::vector<double> micros;
       for (auto _ : state) {
+        const auto start = Clock::now();
         app.tick(kFrame);
         benchmark::DoNotOptimize(app.drawFrame(true));
+        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
       }
+      std::sort(micros.begin(), micros.end());
+      state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+      state.counters["max_us"] = micros.back();
     }
   }
   std::error_code ec;

@@ -17,6 +17,7 @@ struct Armature::State {
   bool playing = false;
   float elapsed = 0;
   TimerId timer = 0;
+  const RenderContext* preloadedFor = nullptr;  // the context that has every picture ready
 
   // The clock of a node runs only while it is in the running scene; onEnter starts it again.
   void startClock(Armature& self) {
@@ -92,8 +93,15 @@ void Armature::onExit() {
 }
 
 void Armature::draw(RenderContext& ctx) {
-  const State& s = *state_;
+  State& s = *state_;
   if (!s.data || s.hidden) return;
+  // Every picture, shown yet or not, is made ready on the first frame: a flip-book's pictures
+  // would otherwise each stall the frame in which it first appears.
+  if (s.preloadedFor != &ctx) {
+    for (const BoneData& bone : s.data->bones)
+      if (!bone.image.empty()) ctx.preloadImage(bone.image);
+    s.preloadedFor = &ctx;
+  }
   float t = s.elapsed;
   if (s.movement && s.movement->loop && s.movement->duration > 0) t = std::fmod(t, s.movement->duration);
   const std::vector<BonePose> poses = poseAt(*s.data, s.movement, t);
@@ -101,6 +109,10 @@ void Armature::draw(RenderContext& ctx) {
   const Vec2 origin = convertToWorldSpace({0, 0});
   const float worldX = std::fabs(convertToWorldSpace({1, 0}).x - origin.x);
   const float worldY = std::fabs(convertToWorldSpace({0, 1}).y - origin.y);
+  // The export's size is the box its bones keep to: nothing strays past it (past the page's
+  // edges on a screen wider than the design, say).
+  const bool clip = s.data->size.width > 0 && s.data->size.height > 0;
+  if (clip) ctx.pushClip(boundingBoxInWorld());
   for (int index : s.data->drawOrder) {
     const BoneData& bone = s.data->bones[index];
     const BonePose& pose = poses[index];
@@ -117,6 +129,7 @@ void Armature::draw(RenderContext& ctx) {
     ctx.drawImageRotated(bone.image, Rect{centre.x - w / 2, centre.y - h / 2, w, h}, -counterClockwise, {0.5f, 0.5f},
                          pose.opacity);
   }
+  if (clip) ctx.popClip();
 }
 
 }  // namespace platform

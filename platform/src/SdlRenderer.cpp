@@ -30,12 +30,18 @@ void SdlRenderContext::drawImageRotated(const std::string& path, const Rect& wor
                                         float opacity) {
   float a = alpha(opacity);
   if (a <= 0 || worldBox.width == 0 || worldBox.height == 0) return;
-  SDL_Texture* tex = textures_.texture(path);
+  const TextureCache::Entry& picture = textures_.texture(path);
+  SDL_Texture* tex = picture.texture;
   if (!tex) return;
   PixelRect p = toPixels(worldBox);
   SDL_FRect dst{p.x, p.y, p.w, p.h};
-  SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(a * 255)));
+  const auto alphaMod = static_cast<Uint8>(std::lround(a * 255));
+  SDL_SetTextureAlphaMod(tex, alphaMod);
   SDL_SetTextureColorMod(tex, 255, 255, 255);
+  // Blending an opaque picture gives the same pixels as copying it, at many times the cost in
+  // the software renderer; a turned picture keeps blending for its transparent corners.
+  const bool copy = picture.opaque && alphaMod == SDL_ALPHA_OPAQUE && degrees == 0;
+  SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (degrees == 0) {
     SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
   } else {
@@ -149,7 +155,7 @@ void SdlRenderContext::drawBitmapText(const std::string& text, const std::string
       if (g == data->glyphs.end()) continue;
       const BitmapGlyph& gl = g->second;
       if (gl.page >= 0 && static_cast<std::size_t>(gl.page) < data->pages.size() && gl.width > 0 && gl.height > 0) {
-        if (SDL_Texture* tex = textures_.texture(data->pages[gl.page])) {
+        if (SDL_Texture* tex = textures_.texture(data->pages[gl.page]).texture) {
           Rect r{pen + gl.xoffset * s, lineTop - (gl.yoffset + gl.height) * s, gl.width * s, gl.height * s};
           PixelRect p = toPixels(r);
           SDL_Rect src{gl.x, gl.y, gl.width, gl.height};
@@ -192,6 +198,8 @@ void SdlRenderContext::popClip() {
 }
 
 Size SdlRenderContext::imageSize(const std::string& path) { return pictureSize(path); }
+
+void SdlRenderContext::preloadImage(const std::string& path) { textures_.texture(path); }
 
 Size SdlRenderContext::measureText(const std::string& text, const std::string& font, float fontSize) {
   if (isBitmapFontName(font)) {

@@ -29,6 +29,7 @@ class SdlRenderContext : public RenderContext {
   void pushClip(const Rect& worldBox) override;
   void popClip() override;
   Size imageSize(const std::string& path) override;
+  void preloadImage(const std::string& path) override;
   Size measureText(const std::string& text, const std::string& font, float fontSize) override;
 
   // Extra opacity for a whole tree (cross-fades without render targets).

@@ -17,6 +17,26 @@ std::unordered_map<std::string, Size>& sizes() {
 }
 bool gImageReady = false;
 bool gTtfReady = false;
+
+// True when no pixel of the picture lets what lies below show through.
+bool isOpaque(SDL_Surface* surface) {
+  if (SDL_HasColorKey(surface)) return false;
+  const SDL_PixelFormat* f = surface->format;
+  if (f->palette) {
+    for (int i = 0; i < f->palette->ncolors; ++i)
+      if (f->palette->colors[i].a != SDL_ALPHA_OPAQUE) return false;
+    return true;
+  }
+  if (!f->Amask) return true;
+  if (f->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) return false;
+  bool opaque = true;
+  for (int y = 0; y < surface->h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w && opaque; ++x) opaque = (row[x] & f->Amask) == f->Amask;
+  }
+  SDL_UnlockSurface(surface);
+  return opaque;
+}
 }  // namespace
 
 bool initMediaLibraries() {
@@ -63,23 +83,32 @@ Size pictureSize(const std::string& path) {
 TextureCache::~TextureCache() { clear(); }
 
 void TextureCache::clear() {
-  for (auto& [path, tex] : textures_)
-    if (tex) SDL_DestroyTexture(tex);
+  for (auto& [path, entry] : textures_)
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
   textures_.clear();
 }
 
-SDL_Texture* TextureCache::texture(const std::string& path) {
+const TextureCache::Entry& TextureCache::texture(const std::string& path) {
   if (auto it = textures_.find(path); it != textures_.end()) return it->second;
-  SDL_Texture* tex = nullptr;
+  Entry entry;
   if (auto full = FileUtils::fullPath(path)) {
     initMediaLibraries();
     if (SDL_Surface* surface = IMG_Load(full->c_str())) {
-      tex = SDL_CreateTextureFromSurface(renderer_, surface);
       if (!sizes().count(path)) sizes()[path] = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+      entry.opaque = isOpaque(surface);
+      // An opaque picture gets a texture without alpha in the format of the screen, so that a
+      // copy of it is a plain copy of rows.
+      if (entry.opaque && surface->format->format != SDL_PIXELFORMAT_RGB888) {
+        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0)) {
+          SDL_FreeSurface(surface);
+          surface = converted;
+        }
+      }
+      entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
       SDL_FreeSurface(surface);
-      if (tex) {
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+      if (entry.texture) {
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
       } else {
         Log::print("cannot make a texture of " + *full + ": " + SDL_GetError());
       }
@@ -87,8 +116,7 @@ SDL_Texture* TextureCache::texture(const std::string& path) {
       Log::print("cannot decode picture " + *full + ": " + IMG_GetError());
     }
   }
-  textures_[path] = tex;
-  return tex;
+  return textures_[path] = entry;
 }
 
 }  // namespace platform

@@ -24,13 +24,17 @@ class TextureCache {
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
-  // The texture of a picture by resource path (or full path); nullptr when missing.
-  SDL_Texture* texture(const std::string& path);
+  struct Entry {
+    SDL_Texture* texture = nullptr;  // nullptr when the picture is missing
+    bool opaque = false;             // every pixel fully opaque: may be copied without blending
+  };
+  // The texture of a picture by resource path (or full path).
+  const Entry& texture(const std::string& path);
   void clear();
 
  private:
   SDL_Renderer* renderer_;
-  std::unordered_map<std::string, SDL_Texture*> textures_;
+  std::unordered_map<std::string, Entry> textures_;
 };
 
 }  // namespace platform

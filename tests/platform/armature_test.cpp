@@ -53,11 +53,15 @@ class RecordingContext : public platform::RenderContext {
   }
   void fillRect(const Rect&, platform::Color, float) override {}
   void drawText(const std::string&, const std::string&, float, platform::Color, int, const Rect&, float) override {}
-  void pushClip(const Rect&) override {}
-  void popClip() override {}
+  void pushClip(const Rect& box) override { clips.push_back(box); }
+  void popClip() override { ++pops; }
   platform::Size imageSize(const std::string&) override { return {}; }
+  void preloadImage(const std::string& path) override { preloaded.push_back(path); }
 
   std::vector<Drawn> drawn;
+  std::vector<Rect> clips;
+  int pops = 0;
+  std::vector<std::string> preloaded;
 };
 
 class ArmatureTest : public ::testing::Test {
@@ -266,6 +270,55 @@ TEST_F(ArmatureTest, HugeNumbersAreHeldInRange) {
   app->tick(1);
   EXPECT_TRUE(armature->isPlaying());
   EXPECT_EQ(draw(*armature).size(), 1u);
+}
+
+TEST_F(ArmatureTest, DrawsOnlyWithinTheSizeOfItsExport) {
+  ArmatureDataManager::addArmatureFileInfo(kExport);
+  auto armature = placed();
+  RecordingContext ctx;
+  armature->draw(ctx);
+  ASSERT_EQ(ctx.clips.size(), 1u);
+  const Rect clip = ctx.clips[0];  // 200 x 100 around (100, 200)
+  EXPECT_FLOAT_EQ(clip.x, 0);
+  EXPECT_FLOAT_EQ(clip.y, 150);
+  EXPECT_FLOAT_EQ(clip.width, 200);
+  EXPECT_FLOAT_EQ(clip.height, 100);
+  EXPECT_EQ(ctx.pops, 1);
+  EXPECT_EQ(ctx.drawn.size(), 2u);
+
+  tmp.write("image/Animation_export/Free/Free.json", R"({"bones": [{"name": "a", "image": "a.png", "size": [2, 2]}]})");
+  ArmatureDataManager::addArmatureFileInfo("image/Animation_export/Free/Free.json");
+  auto free = placed("Free");
+  RecordingContext unbounded;
+  free->draw(unbounded);
+  EXPECT_TRUE(unbounded.clips.empty());  // an export without a size is not cut
+  EXPECT_EQ(unbounded.drawn.size(), 1u);
+}
+
+// A flip-book: two pictures that take turns, switching at once through two keys at one time.
+TEST_F(ArmatureTest, PicturesShownLaterAreReadiedOnTheFirstFrameAndKeysAtOneTimeJump) {
+  tmp.write("image/Animation_export/Flip/Flip.json", R"({"size": [100, 50], "bones": [
+      {"name": "a", "image": "a.png", "size": [10, 10]}, {"name": "b", "image": "b.png", "size": [10, 10]}],
+    "movements": {"flip": {"duration": 1, "loop": true, "tracks": {
+      "a": [{"t": 0, "opacity": 1}, {"t": 0.5, "opacity": 1}, {"t": 0.5, "opacity": 0}, {"t": 1, "opacity": 0}],
+      "b": [{"t": 0, "opacity": 0}, {"t": 0.5, "opacity": 0}, {"t": 0.5, "opacity": 1}, {"t": 1, "opacity": 1}]}}}})");
+  ArmatureDataManager::addArmatureFileInfo("image/Animation_export/Flip/Flip.json");
+  auto armature = placed("Flip");
+  armature->play("flip");
+  RecordingContext ctx;
+  armature->draw(ctx);
+  EXPECT_EQ(ctx.preloaded, (std::vector<std::string>{"image/Animation_export/Flip/a.png",
+                                                     "image/Animation_export/Flip/b.png"}));
+  ASSERT_EQ(ctx.drawn.size(), 1u);
+  EXPECT_EQ(ctx.drawn[0].path, "image/Animation_export/Flip/a.png");
+  app->tick(0.25f);
+  app->tick(0.25f);  // exactly at the switch
+  ctx.drawn.clear();
+  armature->draw(ctx);
+  ASSERT_EQ(ctx.drawn.size(), 1u);
+  EXPECT_EQ(ctx.drawn[0].path, "image/Animation_export/Flip/b.png");
+  EXPECT_FLOAT_EQ(ctx.drawn[0].opacity, 1);
+  EXPECT_EQ(ctx.preloaded.size(), 2u);  // only once for a context
 }
 
 TEST_F(ArmatureTest, ExportNameDefaultsToTheFileName) {

@@ -136,6 +136,32 @@ TEST_F(RenderTest, PicturesAreDrawnStretchedToTheNodeBox) {
   EXPECT_TRUE(near(pic.at(550, 200), kBlack));
 }
 
+// Opaque pictures are copied instead of blended; the pixels must come out the same as a blend:
+// their own colours at full opacity, a mix when faded, and no shortcut for a picture with holes.
+TEST_F(RenderTest, OpaquePicturesAreCopiedAndStillFadeWhileTranslucentOnesBlend) {
+  const Color teal{10, 120, 230, 255};
+  writePng(tmp.file("opaque.png").string(), 4, 4, [&](int, int) { return teal; });
+  writePng(tmp.file("holed.png").string(), 4, 4, [&](int x, int) { return x < 2 ? teal : Color{0, 0, 0, 0}; });
+  addPanel(scene, kRed, {0, 0, 720, 960});
+  auto place = [&](const std::string& file, Rect box, float opacity) {
+    auto img = ImageView::create(tmp.file(file).string());
+    img->setAnchor({0, 0});
+    img->setPosition(box.x, box.y);
+    img->setSize({box.width, box.height});
+    img->setOpacity(opacity);
+    scene->addChild(img, 1);
+  };
+  place("opaque.png", {0, 0, 200, 200}, 1);
+  place("opaque.png", {300, 0, 200, 200}, 0.5f);
+  place("holed.png", {0, 400, 400, 200}, 1);
+  h.run(scene);
+  Picture pic = shoot();
+  EXPECT_TRUE(near(pic.at(100, 100), teal));
+  EXPECT_TRUE(near(pic.at(400, 100), {115, 70, 130, 255}, 6));
+  EXPECT_TRUE(near(pic.at(50, 500), teal, 10));
+  EXPECT_TRUE(near(pic.at(350, 500), kRed, 10));
+}
+
 TEST_F(RenderTest, AScrollViewClipsItsContent) {
   auto view = ScrollView::create();
   view->setAnchor({0, 0});

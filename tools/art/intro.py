@@ -8,15 +8,21 @@ car and a date, burning with ambition (page 4).
 Pages 1 to 3 lie under their armatures, so their layouts carry the full background and the
 armatures stay in the middle band (between the chapter ribbon and the caption panel). Page 4's
 layout lies above its armatures: its centre is transparent and the fire armature brings the
-backdrop.
+backdrop. The caption panel is painted into each backdrop, under the layout's caption labels.
+
+Every frame must draw quickly with SDL's software renderer (see "Drawing cost" in
+tools/README.md): large lights and the storm's sky fade or flip opaque pictures of the whole
+scene, turning heads and arms are flip-books of pictures drawn already turned, and nothing large
+is scaled, turned or faded while translucent.
 
 Coordinates: armature bones use the screen centre as origin, y up; backgrounds are SVG (y down).
 L(x, y) turns background coordinates into armature coordinates."""
+import math
 import random
 
 import kit
 import shapes as sh
-from armature import Armature, keys, merge, pulse
+from armature import Armature, flipbook, keys, merge, pulse, steps
 from goods import sparkle
 from kit import C, Svg, button, image, label, layout, node, rrect
 
@@ -36,6 +42,24 @@ def centred(fn, k=1.0, dx=0.0, dy=0.0):
         fn(s)
         s.add("</g>")
     return draw
+
+
+def cropped(background, x0, y0):
+    """A bone draw function that paints the piece of a 720 x 960 background drawing whose
+    top-left corner is (x0, y0) in the background."""
+    def draw(s, w, h):
+        s.add('<g transform="translate(%s %s)">' % (-x0, -y0))
+        background(s, 720, 960)
+        s.add("</g>")
+    return draw
+
+
+def crossfade(track, lo):
+    """Opacity keys for a bone that shows a scene lit at full strength over a background lit at
+    `lo`: the light of the original track (between lo and 1) becomes the bone's fade.
+    Drawing an opaque picture faded costs the software renderer a fraction of drawing a large
+    translucent glow faded, and the pixels come out the same."""
+    return [dict(k, opacity=round((k["opacity"] - lo) / (1 - lo), 3)) for k in track]
 
 
 # ---------------------------------------------------------------------------------------------
@@ -91,12 +115,28 @@ def chapter_ribbon():
     kit.render_svg(s, FOLDER + "chapter_ribbon.png", quantize=False)
 
 
-def caption_panel():
-    s = Svg(680, 160)
+CAPTION = (360, 190)  # layout position of the caption panel's centre
+CAPTION_SIZE = (680, 160)
+
+
+def caption_panel(s):
+    """The caption panel, painted into each page's backdrop under the page's armatures: nothing
+    animated passes behind it, and a large translucent picture would cost every frame."""
+    w, h = CAPTION_SIZE
+    s.add('<g transform="translate(%s %s)">' % (CAPTION[0] - w / 2, 960 - CAPTION[1] - h / 2))
     s.add(rrect(4, 4, 672, 152, 26, C["navy_deep"], 'opacity="0.82"'))
     s.add(rrect(4, 4, 672, 152, 26, "none", 'stroke="%s" stroke-width="4"' % C["gold"]))
     s.add(rrect(14, 14, 652, 132, 18, "none", 'stroke="%s" stroke-width="2" opacity="0.5"' % C["gold_light"]))
-    kit.render_svg(s, FOLDER + "caption_panel.png", quantize=False)
+    s.add("</g>")
+
+
+def backdrop(*layers):
+    """A 720 x 960 background drawing made of the given layers and the caption panel on top."""
+    def draw(s, w, h):
+        for layer in layers:
+            layer(s, 720, 960)
+        caption_panel(s)
+    return draw
 
 
 def page_dots():
@@ -124,7 +164,8 @@ def page_layout(page, chapter, lines, background, extra, jixu, tiaoguo=None):
     children += [
         image("Image_zhangjie", (300, 905), (420, 70), FOLDER + "chapter_ribbon.png", children=[
             label("Label_zhangjie", (210, 38), chapter, 28, C["brown_deep"])]),
-        image("Image_zimu", (360, 190), (680, 160), FOLDER + "caption_panel.png", children=[
+        # the panel itself is painted into the backdrop
+        node("Node", "Image_zimu", CAPTION, CAPTION_SIZE, children=[
             label("Label_zimu_1", (340, 104), lines[0], 28, C["white"]),
             label("Label_zimu_2", (340, 56), lines[1], 28, C["gold_light"])]),
         image("Image_yeshu", (110, 62), (120, 24), FOLDER + "page_dots_%d.png" % page),
@@ -270,16 +311,34 @@ def resting_arms(s):
               % (sx * 10))
 
 
+LAMP = (262, 470)  # background centre of the desk lamp's glow
+LAMP_GLOW = (420, 340)
+LAMP_DIM = 0.35  # the glow at the lamp's dimmest flicker: this much is painted into the background
+
+
+def lamp_light(strength):
+    def draw(s, w, h):
+        gw, gh = LAMP_GLOW
+        s.add('<g opacity="%s" transform="translate(%s %s)">' % (strength, LAMP[0] - gw / 2, LAMP[1] - gh / 2))
+        glow(C["gold_light"], 0.5)(s, gw, gh)
+        s.add("</g>")
+    return draw
+
+
 def login1():
     bg = FOLDER + "login1_bg.png"
-    kit.render_svg(_svg(720, 960, bg_room), bg)
+    kit.render_svg(_svg(720, 960, backdrop(bg_room, lamp_light(LAMP_DIM))), bg)
     a = Armature("Login1", (720, 960))
+    # the room under the lamp lit at full strength, faded in and out over the dim background;
+    # it is opaque, so it lies under everything else that moves
+    gw, gh = LAMP_GLOW
+    a.bone("lamp_glow", LAMP_GLOW, L(*LAMP),
+           cropped(backdrop(bg_room, lamp_light(1.0)), LAMP[0] - gw / 2, LAMP[1] - gh / 2))
     x0, y0, x1, y1 = WINDOW
     wc = L((x0 + x1) / 2, (y0 + y1) / 2)
     ww, wh = x1 - x0 - 12, y1 - y0 - 12
     a.bone("rainA", (ww, wh), wc, rain_window(21))
     a.bone("rainB", (ww, wh), wc, rain_window(22))
-    a.bone("lamp_glow", (420, 340), L(262, 470), glow(C["gold_light"], 0.5))
     a.bone("steam1", (40, 90), L(562, DESK_Y - 100), steam)
     a.bone("steam2", (40, 90), L(580, DESK_Y - 100), steam)
     a.bone("clock", None, L(652, 400))
@@ -295,18 +354,16 @@ def login1():
     a.bone("arms", (int(170 * k), int(50 * k)), L(HEAD1[0], DESK_Y + 4), centred(resting_arms, k))
     a.bone("moth", (30, 22), L(262, 420), moth)
     D = 4.0
-    flick = []
-    for i in range(21):
-        t = D * i / 20
-        flick.append({"t": round(t, 3), "opacity": 1 if i % 2 == 0 else 0, "y": -(i % 4) * 5})
+    # the rain in the window: two pictures in turn, each a little lower than the last
+    rain_a, rain_b = flipbook(D, 2, 0.1, [{"y": -5 * i} for i in range(4)])
     lamp = merge(pulse(D, "opacity", 0.75, 1.0, steps=4))
     lamp = [k_ for k_ in lamp if not (2.0 < k_["t"] < 2.6)] + [{"t": 2.2, "opacity": 0.35},
                                                                {"t": 2.3, "opacity": 0.95},
                                                                {"t": 2.4, "opacity": 0.5}]
     tracks = {
-        "rainA": flick,
-        "rainB": [{"t": f["t"], "opacity": 1 - f["opacity"], "y": f["y"] - 8} for f in flick],
-        "lamp_glow": lamp,
+        "rainA": rain_a,
+        "rainB": rain_b,
+        "lamp_glow": crossfade(sorted(lamp, key=lambda k_: k_["t"]), LAMP_DIM),
         "steam1": keys((0, {"y": 0, "opacity": 0}), (1.0, {"y": 20, "opacity": 0.8}),
                        (2.0, {"y": 40, "opacity": 0}), (D, {"y": 40, "opacity": 0})),
         "steam2": keys((0, {"y": 0, "opacity": 0}), (1.6, {"y": 0, "opacity": 0}),
@@ -414,9 +471,21 @@ def flash_pic(s, w, h):
     s.add('<rect width="%s" height="%s" fill="#eef4ff"/>' % (w, h))
 
 
-def sky_rain(seed):
+STORM_TOP = 95  # the chapter ribbon's bottom edge
+STORM_FLASH_H = 680  # the lightning lights the sky down to here
+FLASH_LEVELS = (0.75, 0.5, 0.3, 0.15)
+
+
+def storm_rain(seed):
     def draw(s, w, h):
-        sh.rain(s, 0, 0, w, h - 20, 40, color="#a8bde0", seed=seed, length=28)
+        sh.rain(s, 0, 0, 720, 620, 40, color="#a8bde0", seed=seed, length=28)
+    return draw
+
+
+def storm_flash(level):
+    def draw(s, w, h):
+        if level:
+            s.add('<rect width="720" height="%s" fill="#eef4ff" opacity="%s"/>' % (STORM_FLASH_H, level))
     return draw
 
 
@@ -426,12 +495,22 @@ def bag_pic(s, w, h):
 
 def login2():
     bg = FOLDER + "login2_bg.png"
-    kit.render_svg(_svg(720, 960, bg_storm), bg)
+    kit.render_svg(_svg(720, 960, backdrop(bg_storm)), bg)
     a = Armature("Login2", (720, 960))
     k = HERO_K
-    a.bone("rainA", (720, 640), L(360, 320), sky_rain(31))
-    a.bone("rainB", (720, 640), L(360, 320), sky_rain(32))
-    a.bone("flash", (720, 680), L(360, 340), flash_pic)
+    # The sky is a flip-book of opaque pictures of the whole stormy scene: rain in three
+    # drawings, and the lightning's flash at a few strengths. Fading a large translucent
+    # picture costs the software renderer ten times as much as copying an opaque one; a flash
+    # that flickers in steps looks like lightning all the same. The pictures start under the
+    # chapter ribbon, which the page draws beneath them; a thin white strip flashes over it.
+    top, bottom = STORM_TOP, STORM_FLASH_H
+    box = (720, bottom - top)
+    scenes = [("rain%d" % (i + 1), seed, 0) for i, seed in enumerate((31, 32, 33))]
+    scenes += [("flash%d" % (i + 1), 31, level) for i, level in enumerate(FLASH_LEVELS)]
+    for name, seed, level in scenes:
+        a.bone(name, box, L(360, (top + bottom) / 2),
+               cropped(backdrop(bg_storm, storm_rain(seed), storm_flash(level)), 0, top))
+    a.bone("flash_top", (720, top), L(360, top / 2), flash_pic)
     a.bone("bolt1", (150, 400), L(170, 250), bolt_pic)
     a.bone("bolt2", (120, 330), L(580, 210), bolt_pic)
     feet = L(380, GROUND - 4)
@@ -443,31 +522,37 @@ def login2():
     a.bone("arm_left", (aw, ah), (-38 * k, 168 * k), arm_dn, parent="hero", anchor=anc)
     (uw, uh), arm_up, anc_up = arm_draw(74)
     a.bone("arm_right", (uw, uh), (38 * k, 168 * k), arm_up, parent="hero", anchor=anc_up)
-    a.bone("head", (int(100 * k), int(130 * k)), (0, 232 * k),
-           centred(lambda s: sh.head(s, 0, 0, 1.0, "determined"), k, 0, 8 * k), parent="hero")
     D = 3.0
-    flash = keys((0, {"opacity": 0}), (0.05, {"opacity": 0.75}), (0.18, {"opacity": 0}), (0.28, {"opacity": 0.5}),
-                 (0.4, {"opacity": 0}), (2.1, {"opacity": 0}), (2.15, {"opacity": 0.4}), (2.3, {"opacity": 0}),
-                 (D, {"opacity": 0}))
-    flick = [{"t": round(D * i / 15, 3), "opacity": 1 if i % 2 == 0 else 0, "y": -(i % 3) * 8} for i in range(16)]
-    tracks = {
-        "flash": flash,
-        "bolt1": keys((0, {"opacity": 0}), (0.04, {"opacity": 1}), (0.2, {"opacity": 0.2}), (0.28, {"opacity": 1}),
-                      (0.45, {"opacity": 0}), (D, {"opacity": 0})),
-        "bolt2": keys((0, {"opacity": 0}), (2.1, {"opacity": 0}), (2.14, {"opacity": 1}), (2.35, {"opacity": 0}),
-                      (D, {"opacity": 0})),
-        "rainA": flick,
-        "rainB": [{"t": f["t"], "opacity": 1 - f["opacity"], "y": f["y"] - 10} for f in flick],
+    head_turn = keys((0, {"rotation": 0}), (0.4, {"rotation": 6}), (1.7, {"rotation": 4}), (2.6, {"rotation": 6}),
+                     (D, {"rotation": 0}))
+    head_tracks = a.turning_bone("head", (int(100 * k), int(130 * k)), (0, 232 * k),
+                                 centred(lambda s: sh.head(s, 0, 0, 1.0, "determined"), k, 0, 8 * k), head_turn, D,
+                                 parent="hero")
+    # which scene shows when: the flash's strengths in steps, else the rain drawings in turn
+    flashes = {0.05: 0.75, 0.1: 0.5, 0.14: 0.3, 0.18: 0, 0.26: 0.5, 0.32: 0.3, 0.36: 0.15, 0.4: 0,
+               2.12: 0.5, 2.18: 0.3, 2.24: 0.15, 2.3: 0}
+    shown, level = [], 0
+    marks = sorted(set(flashes) | {round(0.1 * i, 2) for i in range(int(D * 10))})
+    for t in marks:
+        level = flashes.get(t, level)
+        name = "flash%d" % (FLASH_LEVELS.index(level) + 1) if level else "rain%d" % (int(round(t * 10)) % 3 + 1)
+        shown.append((t, name, level))
+    tracks = {name: steps(D, *[(t, {"opacity": 1 if n == name else 0}) for t, n, _ in shown]) for name, _, _ in scenes}
+    tracks["flash_top"] = steps(D, *[(t, {"opacity": lv}) for t, _, lv in shown])
+    tracks.update({
+        # lightning flickers on and off
+        "bolt1": steps(D, (0, {"opacity": 0}), (0.04, {"opacity": 1}), (0.16, {"opacity": 0}), (0.24, {"opacity": 1}),
+                       (0.42, {"opacity": 0})),
+        "bolt2": steps(D, (0, {"opacity": 0}), (2.12, {"opacity": 1}), (2.32, {"opacity": 0})),
         # the fist goes up and pumps twice; rotation in degrees, counterclockwise positive
         "arm_right": keys((0, {"rotation": 20}), (0.4, {"rotation": 165}), (0.8, {"rotation": 150}),
                           (1.1, {"rotation": 168}), (1.4, {"rotation": 150}), (1.7, {"rotation": 168}),
                           (2.6, {"rotation": 165}), (D, {"rotation": 20})),
         "arm_left": keys((0, {"rotation": -8}), (1.5, {"rotation": -14}), (D, {"rotation": -8})),
         "torso": merge(pulse(D, "scaleY", 1.0, 1.02, steps=3)),
-        "head": keys((0, {"rotation": 0}), (0.4, {"rotation": 6}), (1.7, {"rotation": 4}), (2.6, {"rotation": 6}),
-                     (D, {"rotation": 0})),
         "bag": keys((0, {"y": 0}), (0.3, {"y": 6}), (0.45, {"y": 0}), (D, {"y": 0})),
-    }
+    })
+    tracks.update(head_tracks)
     a.movement("Login2", D, True, tracks)
     a.write()
     return bg
@@ -542,7 +627,7 @@ def twinkle(s, w, h):
 
 def login3():
     bg = FOLDER + "login3_bg.png"
-    kit.render_svg(_svg(720, 960, bg_city), bg)
+    kit.render_svg(_svg(720, 960, backdrop(bg_city)), bg)
     a = Armature("Login3", (720, 960))
     k = HERO_K
     a.bone("plane", (90, 36), L(360, 120), plane_pic)
@@ -553,23 +638,26 @@ def login3():
     a.bone("hero", None, feet)
     a.bone("torso", (int(110 * k), int(200 * k)), (0, 0), centred(hero_torso, k, 0, -50 * k + 2),
            parent="hero", anchor=(0.5, 0.0))
+    D = 5.0
+    # he looks around, one arm swinging a little: turns drawn as flip-books
     (aw, ah), arm_dn, anc = arm_draw(70)
-    a.bone("arm_left", (aw, ah), (-38 * k, 168 * k), arm_dn, parent="hero", anchor=anc)
-    a.bone("arm_right", (aw, ah), (38 * k, 168 * k), arm_dn, parent="hero", anchor=anc)
-    a.bone("head", (int(100 * k), int(130 * k)), (0, 232 * k),
-           centred(lambda s: sh.head(s, 0, 0, 1.0, "happy"), k, 0, 8 * k), parent="hero")
+    turns = a.turning_bone("arm_left", (aw, ah), (-38 * k, 168 * k), arm_dn,
+                           keys((0, {"rotation": -10}), (2.5, {"rotation": -16}), (D, {"rotation": -10})), D,
+                           parent="hero", anchor=anc, step=0.5)
+    turns.update(a.turning_bone("arm_right", (aw, ah), (38 * k, 168 * k), arm_dn, keys((0, {"rotation": 12})), D,
+                                parent="hero", anchor=anc))
+    turns.update(a.turning_bone("head", (int(100 * k), int(130 * k)), (0, 232 * k),
+                                centred(lambda s: sh.head(s, 0, 0, 1.0, "happy"), k, 0, 8 * k),
+                                keys((0, {"rotation": 0}), (1.0, {"rotation": 8}), (2.2, {"rotation": 8}),
+                                     (2.8, {"rotation": -6}), (4.0, {"rotation": -6}), (D, {"rotation": 0})), D,
+                                parent="hero"))
     a.bone("suitcase", (int(70 * k), int(100 * k)), L(420, GROUND - 60), bag_pic)
     a.bone("money", (170, 150), L(470, 300), money_bubble)
-    D = 5.0
     tracks = {
         "train": keys((0, {"x": 1000}), (3.2, {"x": -1000}), (D, {"x": -1000})),
         "plane": keys((0, {"x": -460, "y": 0}), (2.5, {"x": 0, "y": 12}), (D, {"x": 460, "y": 0})),
         "torso": pulse(D, "scaleY", 1.0, 1.02, steps=5),
         "hero": merge(pulse(D, "y", 0, 4, steps=5)),
-        "head": keys((0, {"rotation": 0}), (1.0, {"rotation": 8}), (2.2, {"rotation": 8}), (2.8, {"rotation": -6}),
-                     (4.0, {"rotation": -6}), (D, {"rotation": 0})),
-        "arm_left": keys((0, {"rotation": -10}), (2.5, {"rotation": -16}), (D, {"rotation": -10})),
-        "arm_right": keys((0, {"rotation": 12}), (2.5, {"rotation": 12}), (D, {"rotation": 12})),
         "suitcase": keys((0, {"y": 0}), (2.5, {"y": 3}), (D, {"y": 0})),
         "money": merge(pulse(D, "y", -6, 10, steps=5), pulse(D, "scaleX", 0.96, 1.04, steps=5),
                        pulse(D, "scaleY", 0.96, 1.04, steps=5)),
@@ -580,6 +668,7 @@ def login3():
             (0, {"opacity": 0, "scaleX": 0.3, "scaleY": 0.3}), (t0, {"opacity": 0, "scaleX": 0.3, "scaleY": 0.3}),
             (t0 + 0.4, {"opacity": 1, "scaleX": 1, "scaleY": 1}), (t0 + 0.9, {"opacity": 0, "scaleX": 0.3, "scaleY": 0.3}),
             (D, {"opacity": 0, "scaleX": 0.3, "scaleY": 0.3}))
+    tracks.update(turns)
     a.movement("Login3", D, True, tracks)
     a.write()
     return bg
@@ -588,17 +677,71 @@ def login3():
 # ---------------------------------------------------------------------------------------------
 # page 4: the goals and the fire of ambition
 
+FIRE_FOOT = (0, -200)  # armature position of the fire's foot, just above the caption panel
+
+
 def fire_backdrop(s, w, h):
     s.add('<rect width="%s" height="%s" fill="%s"/>' % (w, h, s.rad([(0, "#7a2a1a"), (0.55, "#3a1830"),
                                                                      (1, C["navy_deep"])], cx=0.5, cy=0.62, r=0.7)))
     sh.stars(s, 0, 0, w, h * 0.4, 40, seed=14)
-    s.add('<ellipse cx="%s" cy="%s" rx="300" ry="60" fill="#1a0e14" opacity="0.7"/>' % (w / 2, h * 0.78))
+    s.add('<ellipse cx="%s" cy="%s" rx="300" ry="60" fill="#1a0e14" opacity="0.7"/>' % (w / 2, 480 - FIRE_FOOT[1]))
 
 
-def flame_pic(outer, inner):
-    def draw(s, w, h):
-        sh.flame(s, w / 2, h - 62 * w / 90, w / 90.0, outer, inner)
-    return draw
+class Flame:
+    """One flame of the fire: its place (dx, dy from the foot), its size at rest, its colours and
+    how it sways (scale and lean in degrees, each between two values, with a phase)."""
+
+    def __init__(self, name, offset, size, outer, inner, scale_y, lean=(0, 0), scale_x=(1, 1), phase=0.0):
+        self.name, self.offset, self.size = name, offset, size
+        self.outer, self.inner = outer, inner
+        self.scale_y, self.lean, self.scale_x, self.phase = scale_y, lean, scale_x, phase
+        # room for the largest stretch and lean around the foot, which stays at the bottom middle
+        self.canvas = (int(size[0] * 1.3), int(size[1] * 1.15))
+
+    def pose(self, f):
+        """(scaleX, scaleY, lean) at fraction f of the fire's loop, as a smooth sway."""
+        c = 0.5 - 0.5 * math.cos(2 * math.pi * f + self.phase)
+        lean_c = 0.5 - 0.5 * math.cos(2 * math.pi * f)
+
+        def between(pair, t):
+            return pair[0] + (pair[1] - pair[0]) * t
+        return between(self.scale_x, lean_c), between(self.scale_y, c), between(self.lean, lean_c)
+
+    def foot_in_background(self):
+        return 360 + FIRE_FOOT[0] + self.offset[0], 480 - FIRE_FOOT[1] - self.offset[1]
+
+    def paint(self, s, foot, pose, outer=None, inner=None):
+        """Paints the flame standing on `foot` (SVG coordinates) in the given pose."""
+        sx, sy, lean = pose
+        k = self.size[0] / 90.0
+        s.add('<g transform="translate(%s %s) rotate(%s) scale(%s %s) translate(0 %s)">'
+              % (foot[0], foot[1], -lean, sx, sy, -62 * k))
+        sh.flame(s, 0, 0, k, outer or self.outer, inner or self.inner)
+        s.add("</g>")
+
+    def picture(self, pose, hidden_behind=()):
+        """A bone draw function of the flame in one pose; the parts of it that lie behind the
+        flames `hidden_behind` (pairs of a Flame and its pose) are cut away, so that it can be
+        drawn over a backdrop that has those flames painted in."""
+        def draw(s, w, h):
+            foot = (w / 2, h)
+            mask = ""
+            if hidden_behind:
+                fx, fy = self.foot_in_background()
+                x0, y0 = fx - w / 2, fy - h  # this picture's top-left corner in the background
+                cut = Svg(w, h)
+                for other, other_pose in hidden_behind:
+                    ox, oy = other.foot_in_background()
+                    other.paint(cut, (ox - x0, oy - y0), other_pose, "#000000", "#000000")
+                mask_id = s.uid("mk")
+                s.defs.append('<mask id="%s" maskUnits="userSpaceOnUse" x="0" y="0" width="%s" height="%s">'
+                              '<rect width="%s" height="%s" fill="#ffffff"/>%s</mask>'
+                              % (mask_id, w, h, w, h, "".join(cut.body)))
+                mask = ' mask="url(#%s)"' % mask_id
+            s.add("<g%s>" % mask)
+            self.paint(s, foot, pose)
+            s.add("</g>")
+        return draw
 
 
 def ember(s, w, h):
@@ -606,36 +749,74 @@ def ember(s, w, h):
                                                                                       (1, "#ff6a2a", 0)])))
 
 
+FIRE_D = 1.6
+FLAMES = {
+    "left": Flame("fire_left", (-150, 0), (200, 330), "#e2482b", "#ffb13a", (0.9, 1.1), (4, -2), phase=2.0),
+    "right": Flame("fire_right", (150, 0), (200, 330), "#e2482b", "#ffb13a", (1.1, 0.9), (-4, 2), phase=0.5),
+    "back": Flame("fire_back", (0, 10), (300, 500), "#ff6a2a", C["gold_light"], (0.94, 1.08)),
+    "front": Flame("fire_front", (0, -10), (220, 340), "#ff8a3a", C["gold_pale"], (1.06, 0.92), (-3, 3), phase=1.0),
+}
+FIRE_GLOW = ((0, 10), (640, 520))  # armature position and size of the glow behind the flames
+FIRE_GLOW_DIM = 0.75  # the glow at its dimmest, painted into the backdrop
+FLICKER = 0.1  # seconds each drawing of a flickering flame stays
+FLICKER_POSES = 4
+
+
+def fire_scene(strength):
+    """The fire's backdrop: the night, the glow at `strength` and the big back flame in the
+    matching pose (dimmest glow, squattest flame), with the caption panel on top."""
+    back = FLAMES["back"]
+
+    def glow_layer(s, w, h):
+        (gx, gy), (gw, gh) = FIRE_GLOW
+        s.add('<g opacity="%s" transform="translate(%s %s)">' % (strength, 360 + gx - gw / 2, 480 - gy - gh / 2))
+        glow("#ff8a3a", 0.55)(s, gw, gh)
+        s.add("</g>")
+
+    def back_flame(s, w, h):
+        back.paint(s, back.foot_in_background(), back.pose(0.5 * (strength - FIRE_GLOW_DIM) / (1 - FIRE_GLOW_DIM)))
+    return backdrop(fire_backdrop, glow_layer, back_flame)
+
+
 def huoyan():
+    """The fire of page 4. The backdrop holds the dim glow and the back flame at rest; over it a
+    piece of the same scene with the full glow and the back flame stretched fades in and out,
+    so the light breathes and the big flame heaves. The flames in front flicker through a few
+    drawings each, in their own order."""
     a = Armature("Login3_Huoyan", (720, 960))
-    a.bone("backdrop", (720, 960), (0, 0), fire_backdrop)
-    a.bone("glow", (640, 520), (0, -40), glow("#ff8a3a", 0.55))
-    base = (0, -250)
-    fires = [("fire_left", (-150, 0), (200, 330), "#e2482b", "#ffb13a"),
-             ("fire_right", (150, 0), (200, 330), "#e2482b", "#ffb13a"),
-             ("fire_back", (0, 10), (300, 500), "#ff6a2a", C["gold_light"]),
-             ("fire_front", (0, -10), (220, 340), "#ff8a3a", C["gold_pale"])]
-    for name, (dx, dy), size, outer, inner in fires:
-        a.bone(name, size, (base[0] + dx, base[1] + dy), flame_pic(outer, inner), anchor=(0.5, 0.0))
-    embers = [("ember%d" % i, (x, -120)) for i, x in enumerate((-170, -60, 40, 130, 210), 1)]
+    a.bone("backdrop", (720, 960), (0, 0), fire_scene(FIRE_GLOW_DIM))
+    back = FLAMES["back"]
+    (gx, gy), (gw, gh) = FIRE_GLOW
+    bx, by = back.foot_in_background()
+    left, top = min(360 + gx - gw / 2, bx - back.canvas[0] / 2), min(480 - gy - gh / 2, by - back.canvas[1])
+    right, bottom = max(360 + gx + gw / 2, bx + back.canvas[0] / 2), 480 - gy + gh / 2
+    box = (int(right - left), int(bottom - top))
+    a.bone("glow", box, L(left + box[0] / 2, top + box[1] / 2), cropped(fire_scene(1.0), left, top))
+    behind = [(back, back.pose(0)), (back, back.pose(0.5))]
+    tracks = {"glow": pulse(FIRE_D, "opacity", 0, 1, steps=4)}
+    shows = int(round(FIRE_D / FLICKER))
+    for n, key in enumerate(("left", "right", "front")):
+        flame = FLAMES[key]
+        fx, fy = flame.foot_in_background()
+        order, r = [], random.Random(40 + n)
+        while len(order) < shows:
+            order.append(r.choice([p for p in range(FLICKER_POSES) if not order or p != order[-1]]))
+        for p in range(FLICKER_POSES):
+            name = "%s%d" % (flame.name, p + 1)
+            pose = flame.pose(p / FLICKER_POSES)
+            a.bone(name, flame.canvas, L(fx, fy), flame.picture(pose, behind if key != "front" else ()),
+                   anchor=(0.5, 0.0))
+            tracks[name] = steps(FIRE_D, *[(FLICKER * i, {"opacity": 1 if o == p else 0}) for i, o in enumerate(order)])
+    embers = [("ember%d" % i, (x, FIRE_FOOT[1] + 130)) for i, x in enumerate((-170, -60, 40, 130, 210), 1)]
     for name, pos in embers:
         a.bone(name, (18, 18), pos, ember)
-    D = 1.6
-    tracks = {
-        "glow": pulse(D, "opacity", 0.75, 1.0, steps=4),
-        "fire_back": merge(pulse(D, "scaleY", 0.94, 1.08, steps=4), pulse(D, "scaleX", 1.04, 0.96, steps=4)),
-        "fire_front": merge(pulse(D, "scaleY", 1.06, 0.92, steps=4, phase=1.0),
-                            pulse(D, "rotation", -3, 3, steps=4)),
-        "fire_left": merge(pulse(D, "scaleY", 0.9, 1.1, steps=4, phase=2.0), pulse(D, "rotation", 4, -2, steps=4)),
-        "fire_right": merge(pulse(D, "scaleY", 1.1, 0.9, steps=4, phase=0.5), pulse(D, "rotation", -4, 2, steps=4)),
-    }
     for i, (name, pos) in enumerate(embers):
-        off = (i * 0.3) % D
+        off = (i * 0.3) % FIRE_D
         tracks[name] = keys((0, {"y": 0, "x": 0, "opacity": 0}), (off, {"y": 0, "x": 0, "opacity": 0}),
                             (off + 0.2, {"y": 40, "x": 6, "opacity": 1}),
-                            (min(D, off + 1.2), {"y": 300, "x": -14, "opacity": 0}),
-                            (D, {"y": 300, "x": -14, "opacity": 0}))
-    a.movement("huo", D, True, tracks)
+                            (min(FIRE_D, off + 1.2), {"y": 300, "x": -14, "opacity": 0}),
+                            (FIRE_D, {"y": 300, "x": -14, "opacity": 0}))
+    a.movement("huo", FIRE_D, True, tracks)
     a.write()
 
 
@@ -657,31 +838,33 @@ def goal_bubble(kind):
 def login4():
     a = Armature("Login4", (720, 960))
     k = HERO_K * 1.1
-    a.bone("hero", None, (0, -250))
+    a.bone("hero", None, FIRE_FOOT)  # he stands in the fire, above the caption panel
     a.bone("torso", (int(110 * k), int(200 * k)), (0, 0), centred(hero_torso, k, 0, -50 * k + 2),
            parent="hero", anchor=(0.5, 0.0))
+    D = 2.4
+    # both fists pump twice in the loop (flip-books of the turning arms)
     (aw, ah), arm, anc = arm_draw(74, k)
-    a.bone("arm_left", (aw, ah), (-38 * k, 168 * k), arm, parent="hero", anchor=anc)
-    a.bone("arm_right", (aw, ah), (38 * k, 168 * k), arm, parent="hero", anchor=anc)
+    pump = [(0, 150), (0.6, 165), (1.2, 150), (1.8, 165), (D, 150)]
+    turns = {}
+    for name, side in (("arm_left", -1), ("arm_right", 1)):
+        turns.update(a.turning_bone(name, (aw, ah), (side * 38 * k, 168 * k), arm,
+                                    keys(*[(t, {"rotation": side * r}) for t, r in pump]), D, parent="hero",
+                                    anchor=anc))
     a.bone("head", (int(100 * k), int(130 * k)), (0, 232 * k),
            centred(lambda s: sh.head(s, 0, 0, 1.0, "determined"), k, 0, 8 * k), parent="hero")
     goals = [("goal_house", (-220, 250), "house", 0.0), ("goal_car", (0, 300), "car", 2.1),
              ("goal_date", (220, 250), "date", 4.2)]
     for name, pos, kind, _ in goals:
         a.bone(name, (150, 150), pos, goal_bubble(kind))
-    D = 2.4
-    tracks = {
-        "arm_left": keys((0, {"rotation": -150}), (0.6, {"rotation": -165}), (1.2, {"rotation": -150}),
-                         (1.8, {"rotation": -165}), (D, {"rotation": -150})),
-        "arm_right": keys((0, {"rotation": 150}), (0.6, {"rotation": 165}), (1.2, {"rotation": 150}),
-                          (1.8, {"rotation": 165}), (D, {"rotation": 150})),
+    tracks = dict(turns)
+    tracks.update({
         "hero": keys((0, {"y": 0}), (0.6, {"y": 10}), (1.2, {"y": 0}), (1.8, {"y": 10}), (D, {"y": 0})),
-        "head": keys((0, {"rotation": 0}), (0.6, {"rotation": 3}), (1.8, {"rotation": -3}), (D, {"rotation": 0})),
-    }
+        # the head nods with the fists; the bubbles float (scaling them each frame would cost
+        # the software renderer more than drawing them)
+        "head": keys((0, {"y": 0}), (0.6, {"y": -4}), (1.2, {"y": 0}), (1.8, {"y": -4}), (D, {"y": 0})),
+    })
     for name, pos, kind, phase in goals:
-        tracks[name] = merge(pulse(D, "y", -10, 10, phase=phase, steps=4),
-                             pulse(D, "scaleX", 0.95, 1.05, phase=phase, steps=4),
-                             pulse(D, "scaleY", 0.95, 1.05, phase=phase, steps=4))
+        tracks[name] = pulse(D, "y", -10, 10, phase=phase, steps=4)
     a.movement("Login4", D, True, tracks)
     a.write()
 
@@ -695,12 +878,10 @@ def _svg(w, h, fn):
 
 
 def _cos(f):
-    import math
     return math.cos(2 * math.pi * f)
 
 
 def _sin(f):
-    import math
     return math.sin(2 * math.pi * f)
 
 
@@ -714,7 +895,6 @@ PAGES = {
 
 def main():
     chapter_ribbon()
-    caption_panel()
     page_dots()
     jixu, tiaoguo = buttons()
     bgs = {1: login1(), 2: login2(), 3: login3(), 4: None}

@@ -1,15 +1,16 @@
 """The title screen: its layout and pictures, the title animation MN_biaoti and the
 tap-to-continue pointer Dianjijixu.
 
-The title layout lies above the title animation, so the animation carries the sky backdrop and
-the logo while the layout carries the city in front and the buttons."""
+The title layout lies above the title animation, so the animation carries the backdrop (the sky,
+the rays and the city in front) and the logo while the layout carries the buttons. The rays glow
+and breathe by an opaque cross-fade of two backdrops (see "Drawing cost" in tools/README.md)."""
 import math
 
 import kit
 import shapes as sh
-from armature import Armature, keys, merge, pulse
+from armature import Armature, keys, pulse
 from goods import sparkle
-from kit import C, Svg, button, image, layout
+from kit import C, button, layout
 
 TITLE = "都市逆袭记"
 SUBTITLE = "5000元闯荡大都市"
@@ -36,16 +37,45 @@ def backdrop(s, w, h, seed=7):
     s.add('<rect x="0" y="%s" width="%s" height="%s" fill="#1f4a5e"/>' % (h * 0.74 - 1, w, h * 0.26 + 1))
 
 
-def rays(s, w, h):
-    cx, cy = w / 2, h / 2
+RAYS_CENTRE = (360, 240)  # in the backdrop (y down): the rays fan out from behind the logo
+LOGO_CENTRE = (360, 230)  # centre of the logo picture in the backdrop
+LOGO_SIZE = (680, 280)
+
+
+def rays(s, cx, cy, r, opacity=1.0, turn=0.0):
     fill = s.rad([(0, C["gold_light"], 0.45), (0.6, C["gold_light"], 0.12), (1, C["gold_light"], 0)])
-    r = w / 2
+    s.add('<g opacity="%s">' % opacity)
     for i in range(12):
-        a0 = math.radians(i * 30 - 7)
-        a1 = math.radians(i * 30 + 7)
+        a0 = math.radians(i * 30 - 7 + turn)
+        a1 = math.radians(i * 30 + 7 + turn)
         s.add('<polygon points="%s,%s %.1f,%.1f %.1f,%.1f" fill="%s"/>' % (
             cx, cy, cx + r * math.cos(a0), cy + r * math.sin(a0), cx + r * math.cos(a1), cy + r * math.sin(a1),
             fill))
+    s.add('</g>')
+
+
+def logo_plate(s, cx, cy, w, h):
+    """A soft dark plate behind the letters of the logo, centred on (cx, cy)."""
+    s.add('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s"/>' % (cx, cy + h * 0.02, w * 0.5, h * 0.42, s.rad(
+        [(0, C["navy_deep"], 0.55), (1, C["navy_deep"], 0)])))
+
+
+CITY_TOP = 520  # the city in front stands on the bottom 440 units
+
+
+def sky(ray_opacity, ray_reach, ray_turn):
+    """The whole still scene in one opaque picture: sky, rays, the logo's plate and the city in
+    front. The software renderer copies an opaque picture many times faster than it blends a
+    large translucent one, so the rays glow by cross-fading two of these instead of turning a
+    picture of their own."""
+    def draw(s, w, h):
+        backdrop(s, 720, 960)
+        rays(s, RAYS_CENTRE[0], RAYS_CENTRE[1], 450 * ray_reach, ray_opacity, ray_turn)
+        logo_plate(s, LOGO_CENTRE[0], LOGO_CENTRE[1], *LOGO_SIZE)
+        s.add('<g transform="translate(0 %s)">' % CITY_TOP)
+        city_front(s, 720, 960 - CITY_TOP)
+        s.add("</g>")
+    return draw
 
 
 def logo(s, w, h):
@@ -53,9 +83,7 @@ def logo(s, w, h):
     y = h * 0.68
     size = 112
     grad = s.lin([(0, "#fffbe6"), (0.45, C["gold_light"]), (0.55, C["gold"]), (1, C["gold_deep"])])
-    # a soft dark plate behind the letters
-    s.add('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s"/>' % (cx, h * 0.52, w * 0.5, h * 0.42, s.rad(
-        [(0, C["navy_deep"], 0.55), (1, C["navy_deep"], 0)])))
+    # the dark plate behind the letters lies in the backdrop (sky), so this picture is only letters
     attrs = 'font-family="%s" font-size="%s" font-weight="bold" text-anchor="middle"' % (kit.FONT, size)
     s.add('<text x="%s" y="%s" %s fill="#3b1c04" stroke="#3b1c04" stroke-width="26" stroke-linejoin="round" '
           'letter-spacing="4">%s</text>' % (cx, y + 8, attrs, TITLE))
@@ -104,7 +132,6 @@ def city_front(s, w, h):
 
 
 def title_scene():
-    kit.render_svg(_draw(720, 440, city_front), FOLDER + "title_city.png")
     kaishi = kit.make_button_set(FOLDER + "btn_kaishi", 320, 100, "gold", "开始游戏", 40, disabled=False)
     import ui
     shezhi = kit.make_button_set(FOLDER + "btn_shezhi", 84, 84, "teal", icon=ui.icon_gear, radius=34,
@@ -112,7 +139,6 @@ def title_scene():
     gengduo = kit.make_button_set(FOLDER + "btn_gengduo", 84, 84, "teal", icon=ui.icon_grid, radius=34,
                                   disabled=False)
     children = [
-        image("Image_city", (360, 220), (720, 440), FOLDER + "title_city.png"),
         button("Button_kaishi", (360, 250), (320, 100), kaishi),
         button("Button_shezhi", (670, 900), (84, 84), shezhi),
         button("Button_gengduo", (50, 900), (84, 84), gengduo),
@@ -120,19 +146,15 @@ def title_scene():
     kit.write_json("image/UI_json/TitleScene/TitleScene.json", layout(children))
 
 
-def _draw(w, h, fn):
-    s = Svg(w, h)
-    fn(s, w, h)
-    return s
-
-
 def biaoti():
     a = Armature("MN_biaoti", (720, 960))
-    a.bone("bg", (720, 960), (0, 0), backdrop)
-    a.bone("rays", (900, 900), (0, 240), rays)
+    a.bone("bg", (720, 960), (0, 0), sky(0.7, 1.0, 0))
+    # the same sky with brighter, longer rays, turned a little, over the top of the backdrop
+    glow_h = 740  # down past the reach of the longer rays
+    a.bone("rays", (720, glow_h), (0, 480 - glow_h / 2), sky(1.0, 1.08, 3))
     # pictureless pivots carry the moving groups, so children never depend on a parent's box
     a.bone("logo", None, (0, 250))
-    a.bone("logo_text", (680, 280), (0, 0), logo, parent="logo")
+    a.bone("logo_text", LOGO_SIZE, (0, 0), logo, parent="logo")
     a.bone("ribbon", (480, 84), (0, -126), ribbon, parent="logo")
     coins = [("coin1", (-170, 150), 60, 0.0), ("coin2", (300, -150), 56, 0.5), ("coin3", (-250, -180), 48, 1.0)]
     for name, pos, size, _ in coins:
@@ -142,10 +164,11 @@ def biaoti():
     for name, pos, size in sparks:
         a.bone(name, (size, size), pos, spark_pic, parent="logo")
     D = 6.0
+    # The logo only floats: scaling a picture that large costs the software renderer as much
+    # as the rest of the screen together.
     tracks = {
-        "rays": keys((0, {"rotation": 0}), (D, {"rotation": 30})),
-        "logo": merge(pulse(D, "y", -8, 8, steps=8), pulse(D, "scaleX", 1.0, 1.025, steps=8),
-                      pulse(D, "scaleY", 1.0, 1.025, steps=8)),
+        "rays": pulse(D, "opacity", 0, 1, steps=6, cycles=2),
+        "logo": pulse(D, "y", -8, 8, steps=8),
     }
     for name, pos, size, phase in coins:
         spin = []

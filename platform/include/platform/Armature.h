@@ -3,14 +3,16 @@
 // An export named N lies in "image/Animation_export/N/N.json" with its pictures beside it:
 //   {
 //     "name": "N",                    // the armature name
-//     "size": [w, h],                 // bounding size, centred on the armature's position
+//     "size": [w, h],                 // bounding size, centred on the armature's position;
+//                                     // what a bone draws outside it is cut off
 //     "bones": [ {"name": "b", "parent": "", "image": "b.png" (relative to the export folder,
 //                 may be empty), "size": [w, h], "pos": [x, y], "anchor": [0.5, 0.5], "z": 0} ],
 //     "movements": {
 //       "m": { "duration": 1.5,      // seconds
 //              "loop": true,
 //              "tracks": { "b": [ {"t": 0, "x": 0, "y": 0, "rotation": 0, "scaleX": 1,
-//                                   "scaleY": 1, "opacity": 1}, ... ] } }   // linear keys
+//                                   "scaleY": 1, "opacity": 1}, ... ] } }   // linear keys;
+//                                                        // two keys at one time make a jump
 //     }
 //   }
 // Bone positions are relative to the parent bone (root bones: to the armature's centre); a parent
