@@ -1,13 +1,5 @@
-// Car prices: the price scale that multiplies the tiers' base prices, and its weekly move.
+// Car prices: the price scale that multiplies the car tiers' base prices.
 #pragma once
 #include "app/models/JinrongShichang/PriceScale.h"
 
-class Chejia_zhangdie {
- public:
-  static void change(Stage& stage) { scale_.change(stage); }
-  static void updateTotalScale() { scale_.updateTotalScale(); }
-  static double getTotalScale() { return scale_.getTotalScale(); }
-
- private:
-  static PriceScale scale_;
-};
+using Chejia_zhangdie = PriceScaleModule<struct Chejia_zhangdie_kind>;

@@ -1,13 +1,5 @@
-// The income that dates demand: the price scale that multiplies the tiers' base prices, and its weekly move.
+// Dates: the scale of the income the dates ask for, which multiplies the date tiers' base prices.
 #pragma once
 #include "app/models/JinrongShichang/PriceScale.h"
 
-class Meizi_zhangdie {
- public:
-  static void change(Stage& stage) { scale_.change(stage); }
-  static void updateTotalScale() { scale_.updateTotalScale(); }
-  static double getTotalScale() { return scale_.getTotalScale(); }
-
- private:
-  static PriceScale scale_;
-};
+using Meizi_zhangdie = PriceScaleModule<struct Meizi_zhangdie_kind>;

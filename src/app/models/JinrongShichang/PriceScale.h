@@ -28,3 +28,16 @@ class PriceScale {
   double totalScale_ = 1;
   int zhangdie_ = 0;  // the percent of the latest move
 };
+
+// A price-scale module of one kind: the static face of that kind's PriceScale. The three kinds
+// (Fangjia_zhangdie, Chejia_zhangdie, Meizi_zhangdie) differ only in their table of cases.
+template <class Kind>
+class PriceScaleModule {
+ public:
+  static void change(Stage& stage) { scale_.change(stage); }
+  static void updateTotalScale() { scale_.updateTotalScale(); }
+  static double getTotalScale() { return scale_.getTotalScale(); }
+
+ private:
+  static PriceScale scale_;
+};
