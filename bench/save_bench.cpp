@@ -2,12 +2,10 @@
 // XXTEA and the atomic write with its flush, into a temporary folder.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <system_error>
+
+#include "TempFolder.h"
 
 #include "app/models/Chengjiu/Chengjiu_fangzi.h"
 #include "app/models/GameDataRW/GameDataRW.h"
@@ -20,23 +18,20 @@
 
 namespace {
 
+// The data folder of one run; the save facility forgets it at the end.
 class TemporaryDataFolder {
  public:
   TemporaryDataFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lifetrader-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-    path_ = pattern;
-    platform::SaveFacility::setDataFolder(path_.string());
+    if (!folder_.created()) throw std::runtime_error("cannot create a temporary folder");
+    platform::SaveFacility::setDataFolder(folder_.path().string());
   }
   ~TemporaryDataFolder() {
     platform::SaveFacility::reset();
     platform::SaveFacility::setDataFolder("");
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
   }
 
  private:
-  std::filesystem::path path_;
+  bench::TempFolder folder_;
 };
 
 void BM_SaveFullDocument(benchmark::State& state) {

@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "TempFolder.h"
+
 extern char** environ;
 
 namespace fs = std::filesystem;
@@ -72,14 +74,14 @@ void BM_StartToFirstTitleFrame(benchmark::State& state) {
     state.SkipWithError(("game executable not found: " + exe.string() + " (set LIFETRADER_EXE)").c_str());
     return;
   }
-  std::string folder = (fs::temp_directory_path() / "lifetrader-bench-XXXXXX").string();
-  if (!mkdtemp(folder.data())) {
+  const bench::TempFolder folder;
+  if (!folder.created()) {
     state.SkipWithError("cannot create a temporary data folder");
     return;
   }
   for (auto _ : state) {
     int fd = -1;
-    const pid_t pid = spawnGame(exe, folder, fd);
+    const pid_t pid = spawnGame(exe, folder.path(), fd);
     if (pid < 0) {
       state.SkipWithError("cannot start the game");
       break;
@@ -96,7 +98,6 @@ void BM_StartToFirstTitleFrame(benchmark::State& state) {
       break;
     }
   }
-  fs::remove_all(folder, ec);
 }
 BENCHMARK(BM_StartToFirstTitleFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 

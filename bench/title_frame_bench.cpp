@@ -9,18 +9,16 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "TempFolder.h"
 #include "app/MyApp/MyApp.h"
 #include "platform/Audio.h"
 #include "platform/SaveFacility.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -41,12 +39,12 @@ bool tap(MyApp& app, const std::string& name) {
 
 // page 0 is the title screen, 1-4 the introduction's pages; state.range(0) is the window width.
 void measureFrames(benchmark::State& state, int page) {
-  std::string folder = (fs::temp_directory_path() / "lifetrader-bench-XXXXXX").string();
-  if (!mkdtemp(folder.data())) {
+  const bench::TempFolder folder;
+  if (!folder.created()) {
     state.SkipWithError("cannot create a temporary data folder");
     return;
   }
-  platform::SaveFacility::setDataFolder(folder);
+  platform::SaveFacility::setDataFolder(folder.path().string());
   // A window of SDL's dummy driver has no GPU behind it: every frame goes through the software
   // renderer, whether or not the machine has a display.
   setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -81,8 +79,6 @@ void measureFrames(benchmark::State& state, int page) {
       state.counters["max_us"] = micros.back();
     }
   }
-  std::error_code ec;
-  fs::remove_all(folder, ec);
 }
 
 void BM_TitleFrame(benchmark::State& state) { measureFrames(state, 0); }

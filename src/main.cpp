@@ -1,5 +1,4 @@
 // The game's entry: reads the command line, creates the application object and runs it.
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <iostream>

@@ -26,15 +26,11 @@ struct Metrics {
   float designHeight = 960;
   float width = 720;
   float scale = 1;
-  int pixelWidth = 720;
-  int pixelHeight = 960;
 };
 Metrics gMetrics;
 
 void updateMetrics(int pixelWidth, int pixelHeight) {
   if (pixelWidth <= 0 || pixelHeight <= 0) return;
-  gMetrics.pixelWidth = pixelWidth;
-  gMetrics.pixelHeight = pixelHeight;
   gMetrics.scale = pixelHeight / gMetrics.designHeight;
   gMetrics.width = pixelWidth / gMetrics.scale;
 }
@@ -236,6 +232,11 @@ void Application::start() {
   if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
   if (!impl_->renderer) {
     std::string why = SDL_GetError();
+    SDL_DestroyWindow(impl_->window);
+    impl_->window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    impl_->sdlVideo = false;
+    impl_->started = false;
     throw std::runtime_error("No renderer is available for the game window: " + why);
   }
   SDL_SetWindowMinimumSize(impl_->window, 240, 320);

@@ -1,6 +1,7 @@
 #include "platform/Armature.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "ArmatureData.h"
 #include "platform/Log.h"
@@ -125,7 +126,7 @@ void Armature::draw(RenderContext& ctx) {
         convertToWorldSpace(m.apply({(0.5f - bone.anchor.x) * size.width, (0.5f - bone.anchor.y) * size.height}));
     const float w = size.width * std::hypot(m.a, m.b) * worldX;
     const float h = size.height * std::hypot(m.c, m.d) * worldY;
-    const float counterClockwise = std::atan2(m.b, m.a) * 180.0f / 3.14159265358979f;
+    const float counterClockwise = std::atan2(m.b, m.a) * 180.0f / std::numbers::pi_v<float>;
     ctx.drawImageRotated(bone.image, Rect{centre.x - w / 2, centre.y - h / 2, w, h}, -counterClockwise, {0.5f, 0.5f},
                          pose.opacity);
   }

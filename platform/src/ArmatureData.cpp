@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <numeric>
 #include <stdexcept>
 
@@ -88,7 +89,7 @@ Affine operator*(const Affine& m, const Affine& n) {
 
 // Translate, then rotate, then scale (applied to a point in that order from the right).
 Affine boneTransform(float x, float y, float degrees, float sx, float sy) {
-  const float r = degrees * 3.14159265358979f / 180.0f;
+  const float r = degrees * std::numbers::pi_v<float> / 180.0f;
   const float cs = std::cos(r), sn = std::sin(r);
   return {cs * sx, sn * sx, -sn * sy, cs * sy, x, y};
 }

@@ -72,7 +72,6 @@ std::shared_ptr<const BitmapFontData> parseBitmapFont(const std::string& text, c
     auto a = attributes(line, tag);
     if (tag == "common") {
       font->lineHeight = static_cast<float>(toInt(a, "lineHeight"));
-      font->base = static_cast<float>(toInt(a, "base"));
     } else if (tag == "page") {
       int id = toInt(a, "id");
       if (id < 0 || id > 255 || !a.count("file")) continue;

@@ -17,7 +17,6 @@ struct BitmapGlyph {
 
 struct BitmapFontData {
   float lineHeight = 0;
-  float base = 0;
   std::vector<std::string> pages;  // full paths, by page id
   std::unordered_map<std::uint32_t, BitmapGlyph> glyphs;
 };

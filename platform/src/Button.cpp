@@ -41,10 +41,7 @@ void checkPicture(const std::string& path) {
 
 void Button::loadTextureNormal(const std::string& path) {
   state_->normal = path;
-  if (!path.empty() && size() == Size{})
-    setSize(pictureSize(path));
-  else
-    checkPicture(path);
+  sizeToPicture(*this, path);
   markDirty();
 }
 void Button::loadTexturePressed(const std::string& path) {

@@ -1,7 +1,6 @@
 #include "platform/ImageView.h"
 
 #include "TextureCache.h"
-#include "platform/FileUtils.h"
 #include "platform/RenderContext.h"
 
 namespace platform {
@@ -15,12 +14,7 @@ ImageView::Ptr ImageView::create(const std::string& path) {
 void ImageView::loadTexture(const std::string& path) {
   path_ = path;
   markDirty();
-  if (path.empty()) return;
-  if (size() == Size{}) {
-    setSize(pictureSize(path));
-  } else {
-    FileUtils::fullPath(path);  // logs a missing picture once
-  }
+  sizeToPicture(*this, path);
 }
 
 const std::string& ImageView::texturePath() const { return path_; }

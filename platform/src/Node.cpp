@@ -13,11 +13,6 @@ namespace {
 bool gDirty = true;
 std::uint64_t gArrivalCounter = 0;
 int gTimerCounter = 0;
-
-bool drawsBefore(const Node::Ptr& a, std::uint64_t aArrival, const Node::Ptr& b, std::uint64_t bArrival) {
-  if (a->zOrder() != b->zOrder()) return a->zOrder() < b->zOrder();
-  return aArrival < bArrival;
-}
 }  // namespace
 
 struct Node::Impl {
@@ -37,12 +32,12 @@ struct Node::Impl {
   bool running = false;
   std::vector<std::shared_ptr<Timer>> timers;
 
-  // Keeps children ordered by z, then arrival.
-  void sortChildren() {
-    std::stable_sort(children.begin(), children.end(), [](const Ptr& a, const Ptr& b) {
-      return drawsBefore(a, a->impl_->arrival, b, b->impl_->arrival);
-    });
+  // The order of siblings: by z, then by arrival.
+  static bool drawsBefore(const Ptr& a, const Ptr& b) {
+    if (a->impl_->z != b->impl_->z) return a->impl_->z < b->impl_->z;
+    return a->impl_->arrival < b->impl_->arrival;
   }
+  void sortChildren() { std::stable_sort(children.begin(), children.end(), drawsBefore); }
   Vec2 toParent(Vec2 p) const {
     return {position.x + (p.x - anchor.x * size.width) * scaleX,
             position.y + (p.y - anchor.y * size.height) * scaleY};
@@ -90,10 +85,7 @@ void Node::addChild(const Ptr& child, int zOrder) {
   child->impl_->z = zOrder;
   child->impl_->arrival = ++gArrivalCounter;
   auto& kids = impl_->children;
-  auto pos = std::upper_bound(kids.begin(), kids.end(), child, [](const Ptr& a, const Ptr& b) {
-    return drawsBefore(a, a->impl_->arrival, b, b->impl_->arrival);
-  });
-  kids.insert(pos, child);
+  kids.insert(std::upper_bound(kids.begin(), kids.end(), child, Impl::drawsBefore), child);
   markDirty();
   if (impl_->running) NodeTreeAccess::enter(*child);
 }

@@ -98,6 +98,4 @@ void ScrollView::onTouchEnded(const Touch&) {
 
 void ScrollView::onTouchCancelled(const Touch& t) { onTouchEnded(t); }
 
-void ScrollView::draw(RenderContext&) {}
-
 }  // namespace platform

@@ -71,6 +71,21 @@ void SdlRenderContext::drawText(const std::string& text, const std::string& font
 
 namespace {
 
+// The advance of a line of a bitmap font at scale s; characters missing from the font take no room.
+float bitmapLineWidth(const BitmapFontData& font, const std::vector<std::uint32_t>& codePoints, float s) {
+  float width = 0;
+  for (auto cp : codePoints)
+    if (auto g = font.glyphs.find(cp); g != font.glyphs.end()) width += g->second.xadvance * s;
+  return width;
+}
+
+// Clips to a rectangle in output pixels, widened to whole pixels.
+void setClip(SDL_Renderer* renderer, const Rect& r) {
+  SDL_Rect pixels{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                  static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
+  SDL_RenderSetClipRect(renderer, &pixels);
+}
+
 float alignedX(const Rect& box, float width, int align) {
   if (align == 0) return box.x;
   if (align == 2) return box.x + box.width - width;
@@ -145,10 +160,7 @@ void SdlRenderContext::drawBitmapText(const std::string& text, const std::string
   Uint8 a = static_cast<Uint8>(std::lround(alpha(opacity) * c.a));
   for (std::size_t i = 0; i < lines.size(); ++i) {
     auto cps = utf8::decode(lines[i]);
-    float width = 0;
-    for (auto cp : cps)
-      if (auto g = data->glyphs.find(cp); g != data->glyphs.end()) width += g->second.xadvance * s;
-    float pen = alignedX(box, width, align);
+    float pen = alignedX(box, bitmapLineWidth(*data, cps, s), align);
     float lineTop = top - lineHeight * i;
     for (auto cp : cps) {
       auto g = data->glyphs.find(cp);
@@ -180,21 +192,15 @@ void SdlRenderContext::pushClip(const Rect& worldBox) {
     r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
   }
   clips_.push_back(r);
-  SDL_Rect pixels{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
-                  static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
-  SDL_RenderSetClipRect(renderer_, &pixels);
+  setClip(renderer_, r);
 }
 
 void SdlRenderContext::popClip() {
   if (!clips_.empty()) clips_.pop_back();
-  if (clips_.empty()) {
+  if (clips_.empty())
     SDL_RenderSetClipRect(renderer_, nullptr);
-    return;
-  }
-  const Rect& r = clips_.back();
-  SDL_Rect pixels{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
-                  static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
-  SDL_RenderSetClipRect(renderer_, &pixels);
+  else
+    setClip(renderer_, clips_.back());
 }
 
 Size SdlRenderContext::imageSize(const std::string& path) { return pictureSize(path); }
@@ -206,10 +212,7 @@ Size SdlRenderContext::measureText(const std::string& text, const std::string& f
     auto data = bitmapFont(font);
     if (!data) return {};
     float s = fontSize > 0 ? fontSize / data->lineHeight : 1;
-    float width = 0;
-    for (auto cp : utf8::decode(text))
-      if (auto g = data->glyphs.find(cp); g != data->glyphs.end()) width += g->second.xadvance * s;
-    return {width, data->lineHeight * s};
+    return {bitmapLineWidth(*data, utf8::decode(text), s), data->lineHeight * s};
   }
   int px = std::max(1, static_cast<int>(std::lround(fontSize * scale_)));
   TTF_Font* f = openFont(font, px);

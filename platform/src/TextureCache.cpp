@@ -8,6 +8,7 @@
 #include "TextRenderer.h"
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
+#include "platform/Node.h"
 
 namespace platform {
 namespace {
@@ -78,6 +79,14 @@ Size pictureSize(const std::string& path) {
   }
   sizes()[path] = s;
   return s;
+}
+
+void sizeToPicture(Node& node, const std::string& path) {
+  if (path.empty()) return;
+  if (node.size() == Size{})
+    node.setSize(pictureSize(path));
+  else
+    FileUtils::fullPath(path);
 }
 
 TextureCache::~TextureCache() { clear(); }

@@ -11,8 +11,13 @@ struct SDL_Texture;
 
 namespace platform {
 
+class Node;
+
 // The natural size of a picture (pixels = design units); (0,0) when it is missing.
 Size pictureSize(const std::string& path);
+// A node without a size takes the picture's natural size; a sized node only has the picture looked
+// up, so that a missing one is logged (once) when it is set rather than never.
+void sizeToPicture(Node& node, const std::string& path);
 // Makes sure SDL_image and SDL_ttf are ready (idempotent); false when SDL_ttf cannot start.
 bool initMediaLibraries();
 // Releases the process-wide font and picture caches (the application shuts down).

@@ -47,6 +47,10 @@ bool holds(const ActiveTouch& a, const Node* n) {
   return std::any_of(a.claimants.begin(), a.claimants.end(), [n](const Node::Ptr& c) { return c.get() == n; });
 }
 
+void cancelClaimants(const ActiveTouch& a) {
+  for (const auto& c : a.claimants) guarded([&] { c->onTouchCancelled(a.touch); });
+}
+
 }  // namespace
 
 void TouchDispatcher::setGuard(Guard guard) { state().guard = std::move(guard); }
@@ -115,14 +119,13 @@ void TouchDispatcher::cancel(int id) {
   if (it == state().touches.end()) return;
   ActiveTouch active = std::move(it->second);
   state().touches.erase(it);
-  for (const auto& c : active.claimants) guarded([&] { c->onTouchCancelled(active.touch); });
+  cancelClaimants(active);
 }
 
 void TouchDispatcher::cancelAll() {
   auto touches = std::move(state().touches);
   state().touches.clear();
-  for (auto& [id, active] : touches)
-    for (const auto& c : active.claimants) guarded([&] { c->onTouchCancelled(active.touch); });
+  for (const auto& [id, active] : touches) cancelClaimants(active);
 }
 
 void TouchDispatcher::cancelOthers(int id, const Node* keep) {

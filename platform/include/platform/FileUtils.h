@@ -9,7 +9,7 @@ namespace platform {
 class FileUtils {
  public:
   // Adds a folder to search (relative folders are tried against the executable's folder, then
-  // the current folder, then the source tree's res/ folder). Adding one twice has no effect.
+  // the current folder). Adding one twice has no effect.
   static void addSearchPath(const std::string& folder);
   static const std::vector<std::string>& searchPaths();
   static void clearSearchPaths();

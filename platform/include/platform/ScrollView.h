@@ -31,7 +31,6 @@ class ScrollView : public Node {
   void onTouchMoved(const Touch& t) override;
   void onTouchEnded(const Touch& t) override;
   void onTouchCancelled(const Touch& t) override;
-  void draw(RenderContext& ctx) override;
 
  private:
   struct State;

@@ -2,6 +2,7 @@
 
 #include "app/models/Animations/Login1_Animation.h"
 #include "app/models/Animations/Login1_TanqiAni.h"
+#include "app/models/Dialogs/DialogFrame.h"
 #include "app/models/MusicAndSound/MusicAndSound.h"
 #include "app/scenes/LoginSceneSub/IntroPage.h"
 #include "app/scenes/LoginSceneSub/LoginSceneSub_2.h"
@@ -46,7 +47,7 @@ void LoginScene::build() {
 void LoginScene::showLogin1_Anim(const platform::Node& page) {
   auto marker = page.findByName("AniPos");
   const platform::Vec2 at = marker ? marker->position() : platform::Vec2{};
-  Login1_TanqiAni::play(*this, at.x - 360 + platform::Screen::cx(), at.y);
+  Login1_TanqiAni::play(*this, at.x + platform::Screen::cx() - DialogFrame::kHalfWidth, at.y);
 }
 
 void LoginScene::onEnterScene() { MusicAndSound::myPlayMusic(config::MUSIC.login_sad); }

@@ -1,11 +1,11 @@
 #include "app/scenes/TitleScene.h"
 
 #include "app/models/Animations/Biaoti_Animation.h"
+#include "app/models/Dialogs/DialogFrame.h"
 #include "app/models/MusicAndSound/MusicAndSound.h"
 #include "config/config.h"
 #include "platform/Application.h"
 #include "platform/Device.h"
-#include "platform/Layout.h"
 
 namespace {
 constexpr float kEdgeInset = 50;
@@ -28,9 +28,7 @@ TitleScene::Ptr TitleScene::create() {
 void TitleScene::build() {
   // initShare of ShareManager comes first here once sharing is in the game.
 
-  auto layout = platform::Layout::load("image/UI_json/TitleScene/TitleScene.json");
-  layout->setPosition(platform::Screen::cx() - 360, 0);
-  addChild(layout, 2);
+  auto layout = DialogFrame::open(*this, "TitleScene", 2);
 
   std::weak_ptr<platform::Node> weakLayout = layout;
   if (auto kaishi = layout->find<platform::Button>("Button_kaishi")) {

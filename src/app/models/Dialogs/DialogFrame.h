@@ -1,5 +1,5 @@
-// The frame every dialog and tutorial page is built on: its layout is named after its module,
-// centred on the screen, added to the stage at the dialog's layer, and its buttons click first.
+// The frame every dialog, page and screen layout is built on: its layout is named after its module,
+// centred on the screen and added to the stage at its layer; the buttons it wires click first.
 #pragma once
 #include <functional>
 #include <string>

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "app/models/PlayerMoney/PlayerCunkuan.h"
-#include "app/models/PlayerMoney/PlayerMoney.h"
+#include "app/models/PlayerMoney/PlayerTotalMoney.h"
 
 double TierCatalogue::price(int i) const {
   if (!isTier(i)) return 0;
@@ -12,7 +11,7 @@ double TierCatalogue::price(int i) const {
 
 bool TierCatalogue::canAfford(int i) const {
   if (!isTier(i)) return false;
-  return PlayerMoney::getPlayerMoney() + PlayerCunkuan::getPlayerCunkuan() >= price(i);
+  return PlayerTotalMoney::getPlayerTotalMoney() >= price(i);
 }
 
 std::string TierCatalogue::name(int i) const { return isTier(i) ? tiers_[i - 1].name : ""; }

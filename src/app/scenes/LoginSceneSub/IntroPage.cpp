@@ -2,18 +2,13 @@
 
 #include <memory>
 
+#include "app/models/Dialogs/DialogFrame.h"
 #include "app/models/MusicAndSound/MusicAndSound.h"
 #include "config/config.h"
-#include "platform/Application.h"
 #include "platform/Button.h"
-#include "platform/Layout.h"
 
 platform::Node::Ptr IntroPage::load(Stage& stage, int page, int zOrder) {
-  const std::string name = "LoginScene_" + std::to_string(page);
-  auto layout = platform::Layout::load("image/UI_json/" + name + "/" + name + ".json");
-  layout->setPosition(platform::Screen::cx() - 360, 0);
-  stage.addChild(layout, zOrder);
-  return layout;
+  return DialogFrame::open(stage, "LoginScene_" + std::to_string(page), zOrder);
 }
 
 void IntroPage::onButton(const platform::Node::Ptr& page, const std::string& buttonName, Stage& stage,
