@@ -28,7 +28,9 @@ done
 
 cd "$here/art"
 pids=()
-for gen in gen_fonts.py goods.py news.py ui.py title.py intro.py; do
+# Every script with a main block is a generator (kit.py, shapes.py and armature.py are libraries;
+# preview.py only writes previews), so a new screen's generator needs no line here.
+for gen in $(grep -l '__main__' -- *.py | grep -v '^preview.py$'); do
   "$py" "$gen" &
   pids+=($!)
 done
