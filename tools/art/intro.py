@@ -628,7 +628,7 @@ def login2():
     a.bone("flash_top", (718, top), L(360, top / 2), flash_pic)
     # the first bolt strikes from under the chapter ribbon, never across it
     a.bone("bolt1", (150, 400), L(170, STORM_TOP + 10 + 200), bolt_pic)
-    a.bone("bolt2", (120, 330), L(580, 210), bolt_pic)
+    a.bone("bolt2", (120, 330), L(560, 210), bolt_pic)
     feet = L(380, GROUND - 4)
     a.bone("bag", (int(70 * k), int(100 * k)), L(490, GROUND - 58), bag_pic)
     a.bone("hero", None, feet)
