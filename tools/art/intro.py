@@ -192,15 +192,15 @@ def page_layout(page, chapter, lines, background, extra, jixu, tiaoguo=None):
         children.append(image("Image_bg", (360, 480), (WIDE, 960), background))
     children += extra
     cw, ch = CAPTION_SIZE
-    text_box = (cw - 40, 44)
+    # The captions are single lines without a box of their own: a boxed label is laid out afresh
+    # in every frame, which the animated pages cannot afford. They must fit their panel.
     children += [
         image("Image_zhangjie", RIBBON, RIBBON_SIZE, FOLDER + "chapter_ribbon.png", children=[
-            label("Label_zhangjie", (RIBBON_SIZE[0] / 2, 38), chapter, 28, C["brown_deep"],
-                  box=(RIBBON_SIZE[0] - 70, 40))]),
+            label("Label_zhangjie", (RIBBON_SIZE[0] / 2, 38), chapter, 28, C["brown_deep"])]),
         # the panel itself is painted into the backdrop
         node("Node", "Image_zimu", CAPTION, CAPTION_SIZE, children=[
-            label("Label_zimu_1", (cw / 2, ch / 2 + 24), lines[0], 26, C["white"], box=text_box),
-            label("Label_zimu_2", (cw / 2, ch / 2 - 24), lines[1], 26, C["gold_light"], box=text_box)]),
+            label("Label_zimu_1", (cw / 2, ch / 2 + 24), lines[0], 26, C["white"]),
+            label("Label_zimu_2", (cw / 2, ch / 2 - 24), lines[1], 26, C["gold_light"])]),
         image("Image_yeshu", (170, 62), (120, 24), FOLDER + "page_dots_%d.png" % page),
         button("Button_jixu", (520, 62), (200, 76), jixu),
     ]
@@ -613,12 +613,14 @@ def login2():
     # chapter ribbon, which the page draws beneath them; a thin white strip flashes over it.
     top, bottom = STORM_TOP, STORM_FLASH_H
     box = (720, bottom - top)
-    # On wide windows the sky beside the column flashes too: a tiny white picture stretched over
-    # each side, faded like the strip over the ribbon (the flash is a white veil either way).
-    # They come first, so the column's opaque pictures cover any pixel where the two meet.
-    side_flash = (SIDE, bottom)
-    for name, cx in (("flash_left", -SIDE / 2), ("flash_right", 720 + SIDE / 2)):
-        a.bone(name, (8, 8), L(cx, bottom / 2), flash_pic)
+    # On wide windows the sky beside the column flashes too: a white picture over each side,
+    # faded like the strip over the ribbon (the flash is a white veil either way). Drawn at its
+    # own size (the software renderer scales a faded picture through a copy of the whole box,
+    # even off screen), and one picture for both sides. They come first, so the column's opaque
+    # pictures cover any pixel where the two meet.
+    a.bone("flash_left", (SIDE, bottom), L(-SIDE / 2, bottom / 2), flash_pic)
+    a.bone("flash_right", (SIDE, bottom), L(720 + SIDE / 2, bottom / 2))
+    a.bones[-1]["image"] = a.bones[-2]["image"]
     scenes = [("rain%d" % (i + 1), seed, 0) for i, seed in enumerate((31, 32, 33))]
     scenes += [("flash%d" % (i + 1), 31, level) for i, level in enumerate(FLASH_LEVELS)]
     for name, seed, level in scenes:
@@ -655,9 +657,8 @@ def login2():
         shown.append((t, name, level))
     tracks = {name: steps(D, *[(t, {"opacity": 1 if n == name else 0}) for t, n, _ in shown]) for name, _, _ in scenes}
     tracks["flash_top"] = steps(D, *[(t, {"opacity": lv}) for t, _, lv in shown])
-    stretch = {"scaleX": side_flash[0] / 8, "scaleY": side_flash[1] / 8}
     for name in ("flash_left", "flash_right"):
-        tracks[name] = steps(D, *[(t, dict(stretch, opacity=lv)) for t, _, lv in shown])
+        tracks[name] = steps(D, *[(t, {"opacity": lv}) for t, _, lv in shown])
     tracks.update({
         # lightning flickers on and off
         "bolt1": steps(D, (0, {"opacity": 0}), (0.04, {"opacity": 1}), (0.16, {"opacity": 0}), (0.24, {"opacity": 1}),
