@@ -183,13 +183,25 @@ def buttons():
     return jixu, tiaoguo
 
 
+def render_page_bg(drawing, stem):
+    """A page's wide background: the column picture FOLDER + stem + ".png" (returned) and its
+    side parts beside it."""
+    column = FOLDER + stem + ".png"
+    kit.render_wide(_svg(WIDE, 960, drawing), column, *side_paths(stem), SIDE)
+    return column
+
+
+def side_paths(stem):
+    return FOLDER + stem + "_left.png", FOLDER + stem + "_right.png"
+
+
 def page_layout(page, chapter, lines, background, extra, jixu, tiaoguo=None):
     """Everything but the background and the skip button stays inside the middle 540 units of
     the design column, so it shows whole on the narrowest window; the skip button sits in the
     top-right corner (the scene keeps it there on any width)."""
-    children = []
+    children = kit.side_images(*side_paths("login%d_bg" % page), SIDE)
     if background:
-        children.append(image("Image_bg", (360, 480), (WIDE, 960), background))
+        children.append(image("Image_bg", (360, 480), (720, 960), background))
     children += extra
     cw, ch = CAPTION_SIZE
     # The captions are single lines without a box of their own: a boxed label is laid out afresh
@@ -399,7 +411,7 @@ def lamp_light(strength):
 
 def login1():
     bg = FOLDER + "login1_bg.png"
-    kit.render_svg(_svg(WIDE, 960, wide(room_sides, backdrop(bg_room, lamp_light(LAMP_DIM)))), bg)
+    render_page_bg(wide(room_sides, backdrop(bg_room, lamp_light(LAMP_DIM))), "login1_bg")
     a = Armature("Login1", (720, 960))
     # the room under the lamp lit at full strength, faded in and out over the dim background;
     # it is opaque, so it lies under everything else that moves
@@ -603,7 +615,7 @@ def bag_pic(s, w, h):
 
 def login2():
     bg = FOLDER + "login2_bg.png"
-    kit.render_svg(_svg(WIDE, 960, wide(storm_sides, backdrop(bg_storm))), bg)
+    render_page_bg(wide(storm_sides, backdrop(bg_storm)), "login2_bg")
     a = Armature("Login2", (WIDE, 960))
     k = HERO_K
     # The sky is a flip-book of opaque pictures of the whole stormy scene: rain in three
@@ -769,7 +781,7 @@ def twinkle(s, w, h):
 
 def login3():
     bg = FOLDER + "login3_bg.png"
-    kit.render_svg(_svg(WIDE, 960, wide(city_sides, backdrop(bg_city))), bg)
+    render_page_bg(wide(city_sides, backdrop(bg_city)), "login3_bg")
     # as wide as the backdrop, so the train and the plane cross the whole width on wide windows
     a = Armature("Login3", (WIDE, 960))
     k = HERO_K
@@ -935,8 +947,12 @@ def huoyan():
     piece of the same scene with the full glow and the back flame stretched fades in and out,
     so the light breathes and the big flame heaves. The flames in front flicker through a few
     drawings each, in their own order."""
-    a = Armature("Login3_Huoyan", (WIDE, 960))
-    a.bone("backdrop", (WIDE, 960), (0, 0), wide(night_sides, fire_scene(FIRE_GLOW_DIM)))
+    a = Armature("Login3_Huoyan", (720, 960))
+    # the column of the wide backdrop; page 4's layout carries its side parts
+    a.bone("backdrop", (720, 960), (0, 0))
+    a.bones[-1]["image"] = "backdrop.png"
+    kit.render_wide(_svg(WIDE, 960, wide(night_sides, fire_scene(FIRE_GLOW_DIM))), a.folder + "backdrop.png",
+                    *side_paths("login4_bg"), SIDE)
     back = FLAMES["back"]
     (gx, gy), (gw, gh) = FIRE_GLOW
     bx, by = back.foot_in_background()
