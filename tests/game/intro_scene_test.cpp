@@ -150,6 +150,22 @@ TEST_F(IntroSceneTest, PagesFollowTheScreenCentreWhenTheWindowIsResized) {
   EXPECT_EQ(animation("Login2")->position(), (platform::Vec2{360, 480}));
 }
 
+TEST_F(IntroSceneTest, SkipButtonKeepsToTheTopRightCornerAtEveryWidthAndAfterResizing) {
+  // Where the skip button's centre should be: 70 in from the right edge, 55 down from the top.
+  auto expectCorner = [&](float width) {
+    auto box = h.find("Button_tiaoguo")->boundingBoxInWorld();
+    EXPECT_FLOAT_EQ(box.x + box.width / 2, width - 70) << width;
+    EXPECT_FLOAT_EQ(box.y + box.height / 2, 960 - 55) << width;
+  };
+  enterIntro();
+  expectCorner(1080);
+  for (int width : {540, 1707, 720}) {
+    h.resizeWidth(width);
+    expectCorner(static_cast<float>(width));
+  }
+  EXPECT_TRUE(h.tap("Button_tiaoguo"));
+}
+
 TEST_F(IntroSceneTest, SwitchesOffKeepTheIntroductionSilent) {
   MusicAndSound::setMusicOn_state(false);
   MusicAndSound::setSoundOn_state(false);

@@ -11,6 +11,9 @@
 #include "platform/Application.h"
 
 namespace {
+// Where the skip button's centre sits, measured in from the top-right corner of the screen.
+constexpr platform::Vec2 kSkipInset{70, 55};
+
 void removePage1Animations() {
   Login1_Animation::removeAnimation();
   Login1_TanqiAni::removeAnimation();
@@ -42,7 +45,21 @@ void LoginScene::build() {
     page.removeFromParent();
   });
 
+  tiaoguo_ = page->find<platform::Button>("Button_tiaoguo");
+  placeSkipButton();
+
   showLogin1_Anim(*page);
+}
+
+void LoginScene::placeSkipButton() {
+  if (auto tiaoguo = tiaoguo_.lock())
+    tiaoguo->setPosition(DialogFrame::toLayout(
+        {platform::Screen::right() - kSkipInset.x, platform::Screen::top() - kSkipInset.y}));
+}
+
+void LoginScene::onScreenResized(float oldWidth) {
+  Stage::onScreenResized(oldWidth);  // keeps the pages and the animations centred
+  placeSkipButton();
 }
 
 void LoginScene::showLogin1_Anim(const platform::Node& page) {
