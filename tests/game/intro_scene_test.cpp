@@ -121,7 +121,9 @@ TEST_F(IntroSceneTest, ContinueLeadsThroughPagesTwoThreeAndFourInOrder) {
   audio->clear();
   ASSERT_TRUE(h.tap("Button_jixu"));
   EXPECT_EQ(effects(), (Names{clickSoft}));
-  EXPECT_TRUE(h.scene()->children().empty());
+  // A first launch: the sign-in dialog stands alone on the emptied scene.
+  ASSERT_EQ(h.scene()->children().size(), 1u);
+  EXPECT_TRUE(h.scene()->children()[0]->findByName("Image_day1"));
   EXPECT_EQ(audio->currentMusic(), config::MUSIC.login_sad);  // the music goes on
   EXPECT_TRUE(audio->isMusicPlaying());
 }
@@ -132,10 +134,12 @@ TEST_F(IntroSceneTest, SkipOnPageOneNeverShowsTheOtherPages) {
   audio->clear();
   ASSERT_TRUE(h.tap("Button_tiaoguo"));
   EXPECT_EQ(effects(), (Names{clickSoft}));
-  EXPECT_TRUE(scene->children().empty());
+  // A first launch: only the sign-in dialog is left, and it waits for its OK.
+  ASSERT_EQ(scene->children().size(), 1u);
+  EXPECT_TRUE(scene->children()[0]->findByName("Image_day1"));
   h.advance(2);
   EXPECT_EQ(h.scene(), scene);
-  EXPECT_TRUE(scene->children().empty());
+  EXPECT_EQ(scene->children().size(), 1u);
   EXPECT_FALSE(h.find("Button_jixu"));
 }
 

@@ -4,6 +4,7 @@
 #include "app/models/Animations/Login1_TanqiAni.h"
 #include "app/models/Dialogs/DialogFrame.h"
 #include "app/models/MusicAndSound/MusicAndSound.h"
+#include "app/models/QiandaoManager/QiandaoManager.h"
 #include "app/scenes/LoginSceneSub/IntroPage.h"
 #include "app/scenes/LoginSceneSub/LoginSceneSub_2.h"
 #include "app/scenes/WideBackdrop.h"
@@ -38,9 +39,9 @@ void LoginScene::build() {
     page.removeFromParent();
     removePage1Animations();
   });
-  IntroPage::onButton(page, "Button_tiaoguo", *this, [](Stage&, platform::Node& page) {
-    // showFullAd of AdManager, then checkQiandaoDialog of QiandaoManager with this scene,
-    // come here once the full-screen ads and the daily sign-in are in the game.
+  IntroPage::onButton(page, "Button_tiaoguo", *this, [](Stage& stage, platform::Node& page) {
+    // showFullAd of AdManager goes here; nothing waits for the ad.
+    QiandaoManager::checkQiandaoDialog(stage);
     removePage1Animations();
     page.removeFromParent();
   });
