@@ -12,6 +12,7 @@
 #include "app/models/Dialogs/StartDialog.h"
 #include "app/models/GameTime/GameTime.h"
 #include "app/models/TopInfo/TopInfo.h"
+#include "app/models/VeskJiangquan/VeskJiangquan.h"
 #include "app/models/WarehouseBgData/Warehouse_ItemsCnt.h"
 #include "app/scenes/MainSceneSub/BottomBar.h"
 #include "main_scene_fixture.h"
@@ -70,6 +71,20 @@ TEST_F(MainSceneTest, TheRunCycleMovesTheBottomBarAndTheWorkButtons) {
   EXPECT_TRUE(workButtons(true));
   EXPECT_EQ(text("Label_xianjin"), "5000");
   EXPECT_NE(text(slot("huowu", 1, "price")), "") << "the run start rolls a market";
+}
+
+TEST_F(MainSceneTest, HoldingAnExchangeButtonRepeatsOnTheScenesClock) {
+  enter();
+  VeskJiangquan::set(20000);
+  ASSERT_TRUE(h->tap("Button_kaishi_youxi"));
+  ASSERT_TRUE(h->press("Button_add_xianjin"));
+  h->advance(1.0f);
+  h->release();
+  EXPECT_GT(PlayerMoney::getPlayerMoney(), 6000) << "more than the one step of the press itself";
+  EXPECT_EQ(PlayerMoney::getPlayerMoney() + VeskJiangquan::get(), 5000 + 20000) << "vouchers become cash one for one";
+  const double cash = PlayerMoney::getPlayerMoney();
+  h->advance(1.0f);
+  EXPECT_EQ(PlayerMoney::getPlayerMoney(), cash) << "released: the repeat stops";
 }
 
 TEST_F(MainSceneTest, FiftyTwoPressesCountTheYearRedFromWeek45AndThenOfferTheEnd) {
