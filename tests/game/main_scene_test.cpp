@@ -11,6 +11,7 @@
 #include "app/models/Dialogs/BuyItemsDialog.h"
 #include "app/models/Dialogs/StartDialog.h"
 #include "app/models/GameTime/GameTime.h"
+#include "app/models/TeachState/TeachState.h"
 #include "app/models/TopInfo/TopInfo.h"
 #include "app/models/VeskJiangquan/VeskJiangquan.h"
 #include "app/models/WarehouseBgData/Warehouse_ItemsCnt.h"
@@ -129,6 +130,18 @@ TEST_F(MainSceneTest, TheMarketButtonOutsidePlayMakesNoSoundAndChangesNothing) {
   ASSERT_TRUE(h->tap(slot("huowu", 1)));
   EXPECT_EQ(clicks(), before) << "work buttons and slots are silent outside PLAY too";
   EXPECT_FALSE(BuyItemsDialog::isDialogShown());
+}
+
+TEST_F(MainSceneTest, InTutorialModeBeforeItsMarketStepThePressOnlyClicks) {
+  enter();
+  startRun();
+  TeachState::set(true);
+  const std::string prices = text(slot("huowu", 1, "price")) + text(slot("huowu", 5, "price"));
+  const int before = clicks();
+  ASSERT_TRUE(h->tap("Button_shichang"));
+  EXPECT_EQ(clicks(), before + 1);
+  EXPECT_EQ(text("Label_shijian"), "0/52");
+  EXPECT_EQ(text(slot("huowu", 1, "price")) + text(slot("huowu", 5, "price")), prices);
 }
 
 TEST_F(MainSceneTest, InPlayThePressClicksOnceAfterTheTickAndWorkButtonsClick) {
