@@ -188,8 +188,9 @@ TEST_P(MainSceneShapeTest, BarSpansTheWidthSettingsSitsInTheCornerAndAllFits) {
   EXPECT_NEAR(settings.x + settings.width / 2, w.units - 40, 0.5f);
   EXPECT_NEAR(settings.y + settings.height / 2, 920, 0.5f);
 
-  // The largest amounts a run can reach must fit their labels.
-  setMoney(123456789012.0, 98765432109.0);
+  // The largest amounts must fit their labels: the longest text the money format writes.
+  setMoney(9e18, 9e18);
+  ASSERT_EQ(text("Label_xianjin"), "90000000000,0000,0000");
   test_support::expectScreenStandard(*h, "main screen",
                                      {.alsoInside = {"Panel_player", "Panel_market", "Panel_warehouse",
                                                      "Image_gantanhao_xinqing", "Image_gantanhao_mingsheng"}});

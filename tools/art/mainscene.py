@@ -1,5 +1,6 @@
 """The main screen (week counter, player, market and warehouse panels, work buttons, bottom bar,
 settings) and the buy and sell dialogs: their layouts and pictures."""
+import gen_fonts
 import kit
 import shapes as sh
 import ui
@@ -7,8 +8,20 @@ from kit import C, Svg, button, image, label, layout, node, rrect
 
 MAIN = "image/MainScene/"
 COMMON = "image/Common/"
-NUM_GOLD = "image/Font/Number_font/number_gold.fnt"
-NUM_WHITE = "image/Font/Number_font/number_white.fnt"
+# Number fonts drawn at their own size (a scaled glyph costs a scaled copy every frame): 26 px
+# for the money rows, where even the largest amount a double holds fits; 20 px for the slots.
+FONT_DIR = "image/Font/Number_font"
+MONEY_FONT = FONT_DIR + "/number_white_26.fnt"
+SLOT_GOLD = FONT_DIR + "/number_gold_20.fnt"
+SLOT_WHITE = FONT_DIR + "/number_white_20.fnt"
+
+
+def number_fonts():
+    digits = gen_fonts.FONTS["number_white"][1]
+    white, gold = gen_fonts.FONTS["number_white"][3:], gen_fonts.FONTS["number_gold"][3:]
+    gen_fonts.build("number_white_26", FONT_DIR, digits, 26, *white)
+    gen_fonts.build("number_white_20", FONT_DIR, digits, 20, *white)
+    gen_fonts.build("number_gold_20", FONT_DIR, digits, 20, *gold)
 WEEK_FONT = "image/Font/Main_title_font/main_time_tile.fnt"
 
 COLUMN_W = 520           # the panel column; fits the narrowest screen with room to spare
@@ -243,14 +256,14 @@ def player_panel():
         y = h - 28 - i * 38
         rows += [image(None, (40, y), (34, 34), MAIN + icon),
                  label(None, (90, y), cap, 24, C["gold_light"]),
-                 label(name, (320, y), "0", 0, C["white"], box=(330, 30), font=NUM_WHITE, align="left")]
+                 label(name, (325, y), "0", 26, C["white"], box=(370, 34), font=MONEY_FONT, align="left")]
     y = 27
     for x, icon, cap, name, mark in ((40, "icon_xinqing.png", "心情", "Label_jiankang", "Image_gantanhao_xinqing"),
                                      (290, "icon_mingsheng.png", "名声", "Label_mingsheng",
                                       "Image_gantanhao_mingsheng")):
         rows += [image(None, (x, y), (34, 34), MAIN + icon),
                  label(None, (x + 50, y), cap, 24, C["gold_light"]),
-                 label(name, (x + 130, y), "100", 0, C["white"], box=(70, 28), font=NUM_WHITE),
+                 label(name, (x + 130, y), "100", 26, C["white"], box=(70, 34), font=MONEY_FONT),
                  image(mark, (x + 190, y + 2), (34, 34), MAIN + "gantanhao.png")]
     return image("Panel_player", (w / 2, col_y(812)), (w, h), MAIN + "panel_player.png", children=rows)
 
@@ -266,16 +279,16 @@ def market_panel():
         kids.append(button("Label_huowu_%d_name" % i, (x, pic_y), (PIC, PIC),
                            {"normal": "image/MainScene/ItemsPics/Market/m_blank.png",
                             "pressed": "image/MainScene/ItemsPics/Market/m_blank.png"}))
-        kids.append(label("Label_huowu_%d_price" % i, (x, pills[0]), "", 0, C["gold"], box=(78, 22),
-                          font=NUM_GOLD))
+        kids.append(label("Label_huowu_%d_price" % i, (x, pills[0]), "", 20, C["gold"], box=(78, 26),
+                          font=SLOT_GOLD))
     return image("Panel_market", (w / 2, col_y(643)), (w, h), MAIN + "panel_market.png", children=kids)
 
 
 def warehouse_panel():
     w, h = COLUMN_W, 230
     kids = [label(None, (w - 160, h - 26), "空余/总仓位", 20, C["white"]),
-            label("Label_rongliang_zongshu", (w - 60, h - 26), "100/100", 0, C["gold"], box=(100, 24),
-                  font=NUM_GOLD)]
+            label("Label_rongliang_zongshu", (w - 60, h - 26), "100/100", 20, C["gold"], box=(100, 26),
+                  font=SLOT_GOLD)]
     tile_h = PIC + 82
     pic_y, pills, tile_y = slot_parts(h - 52, tile_h)
     for i in range(1, 6):
@@ -284,10 +297,10 @@ def warehouse_panel():
         kids.append(button("Label_wuhuo_%d_name" % i, (x, pic_y), (PIC, PIC),
                            {"normal": "image/MainScene/ItemsPics/Huocang/h_blank.png",
                             "pressed": "image/MainScene/ItemsPics/Huocang/h_blank.png"}))
-        kids.append(label("Label_wuhuo_%d_price" % i, (x + 7, pills[0]), "", 0, C["gold"], box=(62, 20),
-                          font=NUM_GOLD))
-        kids.append(label("Label_wuhuo_%d_cnt" % i, (x + 7, pills[1]), "", 0, C["white"], box=(62, 20),
-                          font=NUM_WHITE))
+        kids.append(label("Label_wuhuo_%d_price" % i, (x + 7, pills[0]), "", 20, C["gold"], box=(62, 26),
+                          font=SLOT_GOLD))
+        kids.append(label("Label_wuhuo_%d_cnt" % i, (x + 7, pills[1]), "", 20, C["white"], box=(62, 26),
+                          font=SLOT_WHITE))
     return image("Panel_warehouse", (w / 2, col_y(421)), (w, h), MAIN + "panel_warehouse.png", children=kids)
 
 
@@ -302,7 +315,7 @@ def work_buttons(paths):
 
 def main_layout(paths):
     column = [image(None, (COLUMN_W / 2, col_y(921)), (250, 62), MAIN + "week_ribbon.png"),
-              label("Label_shijian", (COLUMN_W / 2 + 16, col_y(919)), "0/52", 0, C["white"], box=(160, 36),
+              label("Label_shijian", (COLUMN_W / 2 + 16, col_y(919)), "0/52", 40, C["white"], box=(160, 50),
                     font=WEEK_FONT),
               player_panel(), market_panel(), warehouse_panel()] + work_buttons(paths)
     panels = node("Node", "Image_1", (360, COLUMN_BOTTOM + COLUMN_H / 2), (COLUMN_W, COLUMN_H), children=column)
@@ -347,6 +360,7 @@ def goods_dialog(module, ok_name, ok_paths, verb):
 
 
 def main():
+    number_fonts()
     paths = all_pictures()
     kit.render_svg(kit.panel_svg(DIALOG_W, DIALOG_H, True), MAIN + "BuyItemsDialog/panel_goods.png")
     main_layout(paths)
