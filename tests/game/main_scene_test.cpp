@@ -11,7 +11,9 @@
 #include "app/models/Dialogs/BuyItemsDialog.h"
 #include "app/models/Dialogs/StartDialog.h"
 #include "app/models/GameTime/GameTime.h"
+#include "app/models/TeachState/TeachState.h"
 #include "app/models/TopInfo/TopInfo.h"
+#include "app/models/VeskJiangquan/VeskJiangquan.h"
 #include "app/models/WarehouseBgData/Warehouse_ItemsCnt.h"
 #include "app/scenes/MainSceneSub/BottomBar.h"
 #include "main_scene_fixture.h"
@@ -72,6 +74,20 @@ TEST_F(MainSceneTest, TheRunCycleMovesTheBottomBarAndTheWorkButtons) {
   EXPECT_NE(text(slot("huowu", 1, "price")), "") << "the run start rolls a market";
 }
 
+TEST_F(MainSceneTest, HoldingAnExchangeButtonRepeatsOnTheScenesClock) {
+  enter();
+  VeskJiangquan::set(20000);
+  ASSERT_TRUE(h->tap("Button_kaishi_youxi"));
+  ASSERT_TRUE(h->press("Button_add_xianjin"));
+  h->advance(1.0f);
+  h->release();
+  EXPECT_GT(PlayerMoney::getPlayerMoney(), 6000) << "more than the one step of the press itself";
+  EXPECT_EQ(PlayerMoney::getPlayerMoney() + VeskJiangquan::get(), 5000 + 20000) << "vouchers become cash one for one";
+  const double cash = PlayerMoney::getPlayerMoney();
+  h->advance(1.0f);
+  EXPECT_EQ(PlayerMoney::getPlayerMoney(), cash) << "released: the repeat stops";
+}
+
 TEST_F(MainSceneTest, FiftyTwoPressesCountTheYearRedFromWeek45AndThenOfferTheEnd) {
   enter();
   startRun();
@@ -114,6 +130,18 @@ TEST_F(MainSceneTest, TheMarketButtonOutsidePlayMakesNoSoundAndChangesNothing) {
   ASSERT_TRUE(h->tap(slot("huowu", 1)));
   EXPECT_EQ(clicks(), before) << "work buttons and slots are silent outside PLAY too";
   EXPECT_FALSE(BuyItemsDialog::isDialogShown());
+}
+
+TEST_F(MainSceneTest, InTutorialModeBeforeItsMarketStepThePressOnlyClicks) {
+  enter();
+  startRun();
+  TeachState::set(true);
+  const std::string prices = text(slot("huowu", 1, "price")) + text(slot("huowu", 5, "price"));
+  const int before = clicks();
+  ASSERT_TRUE(h->tap("Button_shichang"));
+  EXPECT_EQ(clicks(), before + 1);
+  EXPECT_EQ(text("Label_shijian"), "0/52");
+  EXPECT_EQ(text(slot("huowu", 1, "price")) + text(slot("huowu", 5, "price")), prices);
 }
 
 TEST_F(MainSceneTest, InPlayThePressClicksOnceAfterTheTickAndWorkButtonsClick) {
@@ -160,8 +188,9 @@ TEST_P(MainSceneShapeTest, BarSpansTheWidthSettingsSitsInTheCornerAndAllFits) {
   EXPECT_NEAR(settings.x + settings.width / 2, w.units - 40, 0.5f);
   EXPECT_NEAR(settings.y + settings.height / 2, 920, 0.5f);
 
-  // The largest amounts a run can reach must fit their labels.
-  setMoney(123456789012.0, 98765432109.0);
+  // The largest amounts must fit their labels: the longest text the money format writes.
+  setMoney(9e18, 9e18);
+  ASSERT_EQ(text("Label_xianjin"), "90000000000,0000,0000");
   test_support::expectScreenStandard(*h, "main screen",
                                      {.alsoInside = {"Panel_player", "Panel_market", "Panel_warehouse",
                                                      "Image_gantanhao_xinqing", "Image_gantanhao_mingsheng"}});

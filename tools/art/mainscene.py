@@ -1,5 +1,6 @@
 """The main screen (week counter, player, market and warehouse panels, work buttons, bottom bar,
 settings) and the buy and sell dialogs: their layouts and pictures."""
+import gen_fonts
 import kit
 import shapes as sh
 import ui
@@ -7,8 +8,20 @@ from kit import C, Svg, button, image, label, layout, node, rrect
 
 MAIN = "image/MainScene/"
 COMMON = "image/Common/"
-NUM_GOLD = "image/Font/Number_font/number_gold.fnt"
-NUM_WHITE = "image/Font/Number_font/number_white.fnt"
+# Number fonts drawn at their own size (a scaled glyph costs a scaled copy every frame): 26 px
+# for the money rows, where even the largest amount a double holds fits; 20 px for the slots.
+FONT_DIR = "image/Font/Number_font"
+MONEY_FONT = FONT_DIR + "/number_white_26.fnt"
+SLOT_GOLD = FONT_DIR + "/number_gold_20.fnt"
+SLOT_WHITE = FONT_DIR + "/number_white_20.fnt"
+
+
+def number_fonts():
+    digits = gen_fonts.FONTS["number_white"][1]
+    white, gold = gen_fonts.FONTS["number_white"][3:], gen_fonts.FONTS["number_gold"][3:]
+    gen_fonts.build("number_white_26", FONT_DIR, digits, 26, *white)
+    gen_fonts.build("number_white_20", FONT_DIR, digits, 20, *white)
+    gen_fonts.build("number_gold_20", FONT_DIR, digits, 20, *gold)
 WEEK_FONT = "image/Font/Main_title_font/main_time_tile.fnt"
 
 COLUMN_W = 520           # the panel column; fits the narrowest screen with room to spare
@@ -27,19 +40,23 @@ def slot_x(i):
 # pictures
 
 def background():
-    """Night city, drawn at half size and shown doubled: 1920 x 960 covers every screen width."""
-    w, h = 960, 480
+    """Night city, 720 x 960, opaque and seamless across its left and right edges: the layout lays
+    three copies side by side, so every screen width is covered without scaling a picture."""
+    w, h = 720, 960
     s = Svg(w, h)
     s.add('<rect width="%d" height="%d" fill="%s"/>' % (w, h, s.lin([(0, C["navy_deep"]), (0.55, C["navy"]),
                                                                          (1, C["teal_deep"])])))
-    sh.stars(s, 0, 0, w, 170, 60, seed=7)
-    s.add('<circle cx="700" cy="70" r="30" fill="%s" opacity="0.9"/>' % C["gold_pale"])
-    s.add('<circle cx="712" cy="62" r="27" fill="%s"/>' % C["navy_deep"])
-    sh.skyline(s, -20, 250, w + 40, seed=31, color="#17304a", lit=0.25, min_h=60, max_h=170)
-    sh.skyline(s, -20, h, w + 40, seed=12, color="#10283c", lit=0.35, min_h=90, max_h=230)
-    s.add('<rect y="%d" width="%d" height="%d" fill="%s"/>' % (h - 70, w, 70, s.lin([(0, "#0c1e2e", 0),
-                                                                                       (1, "#07121d", 0.9)])))
-    kit.render_svg(s, MAIN + "main_bg.png", quantize=True)
+    sh.stars(s, 10, 10, w - 20, 330, 60, seed=7)
+    for x0 in (-w, 0):  # the row that runs off the right edge comes back in on the left
+        sh.skyline(s, x0, 500, w, seed=31, color="#17304a", lit=0.25, min_h=120, max_h=340)
+    for x0 in (-w, 0):
+        sh.skyline(s, x0, h, w, seed=12, color="#10283c", lit=0.35, min_h=180, max_h=460)
+    s.add('<rect y="%d" width="%d" height="%d" fill="%s"/>' % (h - 140, w, 140, s.lin([(0, "#0c1e2e", 0),
+                                                                                         (1, "#07121d", 0.9)])))
+    img = kit.render_svg(s, MAIN + "main_bg.png", quantize=True)
+    # No alpha channel at all, so the renderer copies it without blending.
+    q = img.convert("RGB").quantize(256, method=kit.Image.Quantize.LIBIMAGEQUANT, dither=kit.Image.Dither.FLOYDSTEINBERG)
+    q.save(kit.res_path(MAIN + "main_bg.png"), optimize=True)
 
 
 def column_panel(name, w, h, title):
@@ -239,14 +256,14 @@ def player_panel():
         y = h - 28 - i * 38
         rows += [image(None, (40, y), (34, 34), MAIN + icon),
                  label(None, (90, y), cap, 24, C["gold_light"]),
-                 label(name, (320, y), "0", 0, C["white"], box=(330, 30), font=NUM_WHITE, align="left")]
+                 label(name, (325, y), "0", 26, C["white"], box=(370, 34), font=MONEY_FONT, align="left")]
     y = 27
     for x, icon, cap, name, mark in ((40, "icon_xinqing.png", "心情", "Label_jiankang", "Image_gantanhao_xinqing"),
                                      (290, "icon_mingsheng.png", "名声", "Label_mingsheng",
                                       "Image_gantanhao_mingsheng")):
         rows += [image(None, (x, y), (34, 34), MAIN + icon),
                  label(None, (x + 50, y), cap, 24, C["gold_light"]),
-                 label(name, (x + 130, y), "100", 0, C["white"], box=(70, 28), font=NUM_WHITE),
+                 label(name, (x + 130, y), "100", 26, C["white"], box=(70, 34), font=MONEY_FONT),
                  image(mark, (x + 190, y + 2), (34, 34), MAIN + "gantanhao.png")]
     return image("Panel_player", (w / 2, col_y(812)), (w, h), MAIN + "panel_player.png", children=rows)
 
@@ -262,16 +279,16 @@ def market_panel():
         kids.append(button("Label_huowu_%d_name" % i, (x, pic_y), (PIC, PIC),
                            {"normal": "image/MainScene/ItemsPics/Market/m_blank.png",
                             "pressed": "image/MainScene/ItemsPics/Market/m_blank.png"}))
-        kids.append(label("Label_huowu_%d_price" % i, (x, pills[0]), "", 0, C["gold"], box=(78, 22),
-                          font=NUM_GOLD))
+        kids.append(label("Label_huowu_%d_price" % i, (x, pills[0]), "", 20, C["gold"], box=(78, 26),
+                          font=SLOT_GOLD))
     return image("Panel_market", (w / 2, col_y(643)), (w, h), MAIN + "panel_market.png", children=kids)
 
 
 def warehouse_panel():
     w, h = COLUMN_W, 230
     kids = [label(None, (w - 160, h - 26), "空余/总仓位", 20, C["white"]),
-            label("Label_rongliang_zongshu", (w - 60, h - 26), "100/100", 0, C["gold"], box=(100, 24),
-                  font=NUM_GOLD)]
+            label("Label_rongliang_zongshu", (w - 60, h - 26), "100/100", 20, C["gold"], box=(100, 26),
+                  font=SLOT_GOLD)]
     tile_h = PIC + 82
     pic_y, pills, tile_y = slot_parts(h - 52, tile_h)
     for i in range(1, 6):
@@ -280,10 +297,10 @@ def warehouse_panel():
         kids.append(button("Label_wuhuo_%d_name" % i, (x, pic_y), (PIC, PIC),
                            {"normal": "image/MainScene/ItemsPics/Huocang/h_blank.png",
                             "pressed": "image/MainScene/ItemsPics/Huocang/h_blank.png"}))
-        kids.append(label("Label_wuhuo_%d_price" % i, (x + 7, pills[0]), "", 0, C["gold"], box=(62, 20),
-                          font=NUM_GOLD))
-        kids.append(label("Label_wuhuo_%d_cnt" % i, (x + 7, pills[1]), "", 0, C["white"], box=(62, 20),
-                          font=NUM_WHITE))
+        kids.append(label("Label_wuhuo_%d_price" % i, (x + 7, pills[0]), "", 20, C["gold"], box=(62, 26),
+                          font=SLOT_GOLD))
+        kids.append(label("Label_wuhuo_%d_cnt" % i, (x + 7, pills[1]), "", 20, C["white"], box=(62, 26),
+                          font=SLOT_WHITE))
     return image("Panel_warehouse", (w / 2, col_y(421)), (w, h), MAIN + "panel_warehouse.png", children=kids)
 
 
@@ -298,7 +315,7 @@ def work_buttons(paths):
 
 def main_layout(paths):
     column = [image(None, (COLUMN_W / 2, col_y(921)), (250, 62), MAIN + "week_ribbon.png"),
-              label("Label_shijian", (COLUMN_W / 2 + 16, col_y(919)), "0/52", 0, C["white"], box=(160, 36),
+              label("Label_shijian", (COLUMN_W / 2 + 16, col_y(919)), "0/52", 40, C["white"], box=(160, 50),
                     font=WEEK_FONT),
               player_panel(), market_panel(), warehouse_panel()] + work_buttons(paths)
     panels = node("Node", "Image_1", (360, COLUMN_BOTTOM + COLUMN_H / 2), (COLUMN_W, COLUMN_H), children=column)
@@ -309,7 +326,9 @@ def main_layout(paths):
         button("Button_jieshu_youxi", (360, 46), (260, 76), paths["jieshu"], visible=False),
     ])
     children = [
-        image("Image_bg", (360, 480), (960, 480), MAIN + "main_bg.png", scale=2),
+        image("Image_city_l", (360 - 720, 480), (720, 960), MAIN + "main_bg.png"),
+        image("Image_city", (360, 480), (720, 960), MAIN + "main_bg.png"),
+        image("Image_city_r", (360 + 720, 480), (720, 960), MAIN + "main_bg.png"),
         bar,  # under the column: on very wide screens the grown bar reaches behind the work buttons
         panels,
         button("Button_settings_main", (680, 920), (76, 76), paths["settings"]),
@@ -317,14 +336,18 @@ def main_layout(paths):
     kit.write_json("image/UI_json/MainScene/MainScene.json", layout(children))
 
 
+# Narrow enough for the narrowest window a player meets (443 units wide on a 540 x 1170 phone).
+DIALOG_W, DIALOG_H = 420, 340
+
+
 def goods_dialog(module, ok_name, ok_paths, verb):
     """The buy or sell dialog: goods name in the title bar, the prompt, the count entry, OK."""
-    w, h = 520, 340
+    w, h = DIALOG_W, DIALOG_H
     children = [
         kit.dim_panel(),
-        image("Image_bg", (360, 480), (w, h), COMMON + "panel_520x340.png", children=[
+        image("Image_bg", (360, 480), (w, h), MAIN + "BuyItemsDialog/panel_goods.png", children=[
             label("Label_xuanzhong_item", (w / 2, h - 51), "", 30, C["white"]),
-            label("Label_neirong", (w / 2, 226), "", 26, C["ink"], box=(440, 70)),
+            label("Label_neirong", (w / 2, 226), "", 26, C["ink"], box=(w - 60, 70)),
             # the entry box lies on the scene at the screen centre, 7 units down: box y 163
             label(None, (w / 2 - 118, 163), verb + "数量", 24, C["brown"]),
             image("Input_num_pos", (w / 2, 163), (100, 40), "image/MainScene/BuyItemsDialog/wuhuo_button_bg.png"),
@@ -337,7 +360,9 @@ def goods_dialog(module, ok_name, ok_paths, verb):
 
 
 def main():
+    number_fonts()
     paths = all_pictures()
+    kit.render_svg(kit.panel_svg(DIALOG_W, DIALOG_H, True), MAIN + "BuyItemsDialog/panel_goods.png")
     main_layout(paths)
     goods_dialog("BuyItemsDialog", "Button_mairu", paths["mairu"], "买入")
     goods_dialog("SellItemsDialog", "Button_maichu", paths["maichu"], "卖出")
