@@ -369,7 +369,7 @@ def list_layout(kind, buttons):
     children = [
         kit.dim_panel(),
         image("Image_1", (360, 480), (w, h), bg, children=[
-            label("Label_title", (w / 2, h - 51), title, 30, C["white"]),
+            label("Label_biaoti", (w / 2, h - 51), title, 30, C["white"]),
             node("ScrollView", "ScrollView_13", (w / 2, 450), (TILE_W + 12, 560), inner=[TILE_W + 12, inner_h],
                  direction="vertical", children=tiles),
             label("Label_total_caption", (w / 2, 142), "你的总资金", 22, C["ink"]),
@@ -521,7 +521,7 @@ def leisure():
         paths.append({"normal": stem + ".png", "pressed": stem + "_pressed.png"})
     w, h = PANEL_W, 800
     bg = panel(w, h)
-    body = [label("Label_title", (w / 2, h - 51), "休闲娱乐", 30, C["white"]),
+    body = [label("Label_biaoti", (w / 2, h - 51), "休闲娱乐", 30, C["white"]),
             label("Label_tip", (w / 2, h - 112), "每项娱乐每年只能体验1次", 22, C["ink"]),
             button("Button_guanbi", (w - 44, h - 44), (72, 72), close_button())]
     for i in range(9):
@@ -586,7 +586,7 @@ def hold_panel():
             ("勤攒货仓", "永久拥有，最多100个", "Label_dulvar_huocang_num"),
             ("土豪货仓", "尊贵的永久货仓", "Label_tuhao_huocang_num"),
             ("所有货仓", "本年可用的全部货仓", "Label_suoyou_huocang_num")]
-    body = [label("Label_title", (w / 2, h - 51), "货仓中介", 30, C["white"]),
+    body = [label("Label_biaoti", (w / 2, h - 51), "货仓中介", 30, C["white"]),
             button("Button_help", (52, h - 44), (72, 72), helpb),
             button("Button_guanbi", (w - 44, h - 44), (72, 72), close_button())]
     for i, (caption, note, name) in enumerate(rows):
@@ -635,7 +635,7 @@ def count_dialog(module):
 def help_page(module, title, paragraphs, art):
     w, h = PANEL_W, 760
     bg = panel(w, h)
-    body = [label("Label_title", (w / 2, h - 51), title, 30, C["white"]),
+    body = [label("Label_biaoti", (w / 2, h - 51), title, 30, C["white"]),
             image("Image_art", (w / 2, h - 170), (300, 130), art),
             button("Button_guanbi", (w - 44, h - 44), (72, 72), close_button())]
     y = h - 270
@@ -681,7 +681,7 @@ def licai_panel(helpb):
     qu = kit.make_button_set(YEWU + "btn_qu", 150, 64, "teal", "全部取出", font_size=24, disabled=False)
     w, h = PANEL_W, 700
     bg = panel(w, h)
-    body = [label("Label_title", (w / 2, h - 51), "投资理财", 30, C["white"]),
+    body = [label("Label_biaoti", (w / 2, h - 51), "投资理财", 30, C["white"]),
             button("Button_help", (52, h - 44), (72, 72), helpb),
             button("Button_guanbi", (w - 44, h - 44), (72, 72), close_button()),
             label("Label_tip", (w / 2, h - 110), "所有资金只能投入一种理财方式", 22, C["ink"])]
