@@ -38,6 +38,10 @@ class AppHarness {
     return std::dynamic_pointer_cast<T>(find(name));
   }
 
+  // The node a player means by that name: where several share it (a dialog's start button over
+  // the main screen's), the topmost one that can be tapped; else the first found.
+  platform::Node::Ptr findForTap(std::string_view name) const;
+
   // Touch began + ended at the node's world centre, dispatched through the application. Where
   // several nodes share the name, the topmost tappable one is meant. Refuses
   // what a player could not tap: adds a test failure (and returns false, touching nothing) when
@@ -74,9 +78,6 @@ class AppHarness {
   bool logContains(std::string_view text) const;
 
  private:
-  // The node a player means by that name: where several share it (a dialog's start button over
-  // the main screen's), the topmost one that can be tapped; else the first found.
-  platform::Node::Ptr findForTap(std::string_view name) const;
   // The node by name, shown on screen; adds a failure naming `action` otherwise.
   platform::Node::Ptr requireOnScreen(std::string_view name, const char* action) const;
 
