@@ -123,6 +123,17 @@ TEST_P(TierListTest, OpensWithTheCurrentPricesTheTotalMoneyAndNoMarks) {
   EXPECT_EQ(lists, 1);
 }
 
+TEST_P(TierListTest, TheLeaveButtonFollowsTheCornerWhenTheWindowIsResized) {
+  open();
+  for (int width : {540, 1707}) {
+    h.resizeWidth(width);
+    h.advance(0.2f);
+    const auto box = h.find("Button_likai")->boundingBoxInWorld();
+    EXPECT_FLOAT_EQ(box.x + box.width / 2, platform::Screen::right() - 40) << width;
+    EXPECT_FLOAT_EQ(box.y + box.height / 2, platform::Screen::top() - 40) << width;
+  }
+}
+
 TEST(TierListPricesTest, LabelsAtPriceScaleOne) {
   // The price formats of the three catalogues, at launch.
   EXPECT_EQ(MyApi::convertIntoWan(CheziInfo::getChezi_price_I(1)), "3万");
