@@ -320,8 +320,6 @@ def marks():
     s = Svg(TILE_W + 12, TILE_H + 12)
     s.add(rrect(3, 3, TILE_W + 6, TILE_H + 6, 20, "none", 'stroke="%s" stroke-width="6"' % C["teal_light"]))
     s.add(rrect(7, 7, TILE_W - 2, TILE_H - 2, 17, "none", 'stroke="#ffffff" stroke-width="2" opacity="0.8"'))
-    s.add('<polygon points="%s,%s %s,%s %s,%s" fill="%s" stroke="%s" stroke-width="2"/>'
-          % (TILE_W - 6, 8, TILE_W + 8, 8, TILE_W + 8, 24, C["teal_light"], C["teal"]))
     kit.render_svg(s, YEWU + "mark_xuanzhong.png")
     # bought in this run: a red stamp
     kit.render_svg(stamp("本年已购", C["red"], C["red_deep"]), YEWU + "mark_yimai.png")
