@@ -3,6 +3,7 @@
 #include "app/models/Animations/Biaoti_Animation.h"
 #include "app/models/Dialogs/DialogFrame.h"
 #include "app/models/MusicAndSound/MusicAndSound.h"
+#include "app/scenes/WideBackdrop.h"
 #include "config/config.h"
 #include "platform/Application.h"
 #include "platform/Device.h"
@@ -29,6 +30,8 @@ void TitleScene::build() {
   // initShare of ShareManager comes first here once sharing is in the game.
 
   auto layout = DialogFrame::open(*this, "TitleScene", 2);
+  layout_ = layout;
+  WideBackdrop::fit(*layout);
 
   std::weak_ptr<platform::Node> weakLayout = layout;
   if (auto kaishi = layout->find<platform::Button>("Button_kaishi")) {
@@ -72,5 +75,6 @@ void TitleScene::onEnterScene() { MusicAndSound::myPlayMusic(config::MUSIC.login
 
 void TitleScene::onScreenResized(float oldWidth) {
   Stage::onScreenResized(oldWidth);  // keeps the layout and the animation centred
+  if (auto layout = layout_.lock()) WideBackdrop::fit(*layout);
   placeEdgeButtons();
 }
