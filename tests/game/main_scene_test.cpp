@@ -152,9 +152,16 @@ TEST_F(MainSceneTest, InPlayThePressClicksOnceAfterTheTickAndWorkButtonsClick) {
   EXPECT_EQ(clicks() - before, 1);
   EXPECT_EQ(text("Label_shijian"), "1/52");
   closePopups();
-  before = clicks();
-  for (auto name : BottomBar::kWorkButtons) ASSERT_TRUE(h->tap(name)) << name;
-  EXPECT_EQ(clicks() - before, 6);
+  for (auto name : BottomBar::kWorkButtons) {
+    before = clicks();
+    ASSERT_TRUE(h->tap(name)) << name;
+    EXPECT_EQ(clicks() - before, 1) << name;
+    // Each opens its dialog; leave it again for the next button.
+    auto close = h->findForTap("Button_guanbi");
+    if (!close || !h->tapAsPlayer(close)) {
+      ASSERT_TRUE(h->tap("Button_likai")) << name;
+    }
+  }
 }
 
 TEST_F(MainSceneTest, TheSettingsButtonClicksInEveryState) {
