@@ -1,5 +1,6 @@
 #include "app/scenes/LoginScene.h"
 
+#include "app/models/AdManager/AdManager.h"
 #include "app/models/Animations/Login1_Animation.h"
 #include "app/models/Animations/Login1_TanqiAni.h"
 #include "app/models/Dialogs/DialogFrame.h"
@@ -23,7 +24,7 @@ LoginScene::Ptr LoginScene::create() {
 }
 
 void LoginScene::build() {
-  // prepareFullAd of AdManager comes first here once full-screen ads are in the game.
+  AdManager::prepareFullAd();
 
   Login1_Animation::play(*this);
   auto page = IntroPage::load(*this, 1, 1);

@@ -1,0 +1,67 @@
+#include "app/models/Dialogs/SettingsDialog.h"
+
+#include <functional>
+#include <memory>
+
+#include "app/models/Dialogs/ChengjiuDialog.h"
+#include "app/models/Dialogs/DialogFrame.h"
+#include "app/models/Dialogs/GengduoyouxiDialog.h"
+#include "app/models/Dialogs/SettingsSwitches.h"
+#include "app/models/GameConstant/GameConstant.h"
+#include "app/scenes/Stage.h"
+#include "config/config.h"
+
+namespace {
+
+bool isShown_ = false;
+SettingsSwitches switches_;
+
+using StageAction = std::function<void(Stage&)>;
+
+// The button's action on the stage the settings were opened on, while that stage still lives.
+DialogFrame::Action onStage(const std::weak_ptr<Stage>& weakStage, StageAction action) {
+  return [weakStage, action = std::move(action)] {
+    if (auto stage = weakStage.lock()) action(*stage);
+  };
+}
+
+}  // namespace
+
+bool SettingsDialog::isDialogShown() { return isShown_; }
+void SettingsDialog::setDialogShown() { isShown_ = true; }
+void SettingsDialog::setDialogNotShown() { isShown_ = false; }
+
+void SettingsDialog::show(Stage& stage, const std::string& /*text*/) {
+  if (isShown_) return;
+  auto root = DialogFrame::open(stage, "SettingsDialog", GameConstant::DialogLayer1);
+  setDialogShown();
+  const std::weak_ptr<Stage> weakStage = std::static_pointer_cast<Stage>(stage.shared_from_this());
+  const DialogFrame::Action close = DialogFrame::closer(root, setDialogNotShown);
+
+  DialogFrame::wireButton(root, "Button_guanbi", close);
+  // The buttons that lead on close the settings first, so their target shows alone.
+  auto closeThen = [&](StageAction target) {
+    return [close, then = onStage(weakStage, std::move(target))] {
+      close();
+      then();
+    };
+  };
+  DialogFrame::wireButton(root, "Button_jieshu_youxi", closeThen([](Stage&) {
+    // Opens JieShuDialog, the end-of-run confirmation, once the run end is in the game.
+  }));
+  DialogFrame::wireButton(root, "Button_chongxin_kaishi", closeThen([](Stage&) {
+    // Opens StartDialog, the run start, once it is in the game.
+  }));
+  DialogFrame::wireButton(root, "Button_youxi_jiaocheng", closeThen([](Stage&) {
+    // Opens the tutorial's first page once the tutorial pages are in the game.
+  }));
+  DialogFrame::wireButton(root, "Button_dulvar_jilu", closeThen([](Stage& s) { ChengjiuDialog::show(s); }));
+  // The list of other games opens above the settings, which stay open beneath it.
+  DialogFrame::wireButton(root, "Button_gengduo_youxi",
+                          onStage(weakStage, [](Stage& s) { GengduoyouxiDialog::show(s); }));
+
+  switches_.wire(root, config::MUSIC.loginMusic);
+  updateSoundMusciButtons();
+}
+
+void SettingsDialog::updateSoundMusciButtons() { switches_.update(); }
