@@ -23,6 +23,7 @@
 #include "platform/Audio.h"
 #include "platform/Device.h"
 #include "platform/SaveFacility.h"
+#include "platform/TapCheck.h"
 
 namespace fs = std::filesystem;
 
@@ -82,26 +83,20 @@ void advance(MyApp& app, float seconds) {
   }
 }
 
-bool isWithin(const platform::Node& node, const platform::Node* ancestor) {
-  for (const platform::Node* n = &node; n; n = n->parent().get())
-    if (n == ancestor) return true;
-  return false;
-}
-
+// Refuses what a player could not tap: a hidden or disabled node, one off the visible screen,
+// or one under a layer that swallows the touch.
 void tap(MyApp& app, const std::string& name) {
   if (app.inTransition()) throw Failure("the scene is still fading in; advance the clock first");
   auto scene = app.runningScene();
   auto node = scene ? scene->findByName(name) : nullptr;
   if (!node) throw Failure("no node named '" + name + "' in the running scene");
-  for (const platform::Node* n = node.get(); n; n = n->parent().get())
-    if (!n->isVisible()) throw Failure("the node '" + name + "' is hidden");
-  const platform::Rect box = node->boundingBoxInWorld();
-  const platform::Vec2 middle{box.x + box.width / 2, box.y + box.height / 2};
-  app.touchBegan(middle);
-  bool reached = false;
-  for (const auto& claimant : app.touchClaimants()) reached = reached || isWithin(*claimant, node.get());
-  app.touchEnded(middle);
-  if (!reached) throw Failure("the tap on '" + name + "' went to something lying above it");
+  const auto target = platform::tapTarget(node);
+  if (!target.refusal.empty()) throw Failure("cannot tap '" + name + "': " + target.refusal);
+  app.touchBegan(target.point);
+  const auto claimants = app.touchClaimants();
+  app.touchEnded(target.point);
+  if (!platform::touchReached(claimants, *node))
+    throw Failure("the tap on '" + name + "' went to " + platform::describeNodes(claimants) + " lying above it");
 }
 
 void runStep(MyApp& app, const std::string& verb, const std::string& arg) {
