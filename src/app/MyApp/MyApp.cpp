@@ -7,6 +7,7 @@
 #include "app/models/GameDataRW/GameDataRW.h"
 #include "app/models/GameDataRW/SaveCallback.h"
 #include "app/scenes/LoginScene.h"
+#include "app/scenes/MainScene.h"
 #include "app/scenes/TitleScene.h"
 #include "build_settings.h"
 #include "config/config.h"
@@ -70,6 +71,7 @@ void MyApp::launch() {
 void MyApp::registerScenes(platform::Application& app) {
   app.registerScene("TitleScene", [](const nlohmann::json&) { return TitleScene::create(); });
   app.registerScene("LoginScene", [](const nlohmann::json&) { return LoginScene::create(); });
+  app.registerScene("MainScene", [](const nlohmann::json&) { return MainScene::create(); });
 }
 
 std::string MyApp::resourceFolder() {
