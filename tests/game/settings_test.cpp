@@ -7,6 +7,11 @@
 #include "app/models/Dialogs/GengduoyouxiDialog.h"
 #include "app/models/Dialogs/LoginSettingsDialog.h"
 #include "app/models/Dialogs/SettingsDialog.h"
+#include "app/models/Dialogs/StartDialog.h"
+#include "app/models/GameState/GameState.h"
+#include "app/models/PlayerMoney/PlayerMoney.h"
+#include "app/models/TeachState/TeachState.h"
+#include "app/scenes/MainSceneSub/TeachScenes/TeachPages.h"
 #include "app/models/GameConstant/GameConstant.h"
 #include "app/models/MusicAndSound/MusicAndSound.h"
 #include "config/config.h"
@@ -141,6 +146,38 @@ TEST_F(MainSettingsTest, RecordsCloseTheSettingsAndClosingTheAchievementsLeavesT
   EXPECT_FALSE(ChengjiuDialog::isDialogShown());
   EXPECT_FALSE(SettingsDialog::isDialogShown());
   EXPECT_FALSE(harness->find("Button_guanbi"));
+}
+
+TEST_F(MainSettingsTest, RestartClosesTheSettingsAndOpensTheRunStartWithTheOpeningMoney) {
+  PlayerMoney::setPlayerMoney(123456);
+  SettingsDialog::show(*stage);
+  ASSERT_TRUE(harness->tap("Button_chongxin_kaishi"));
+  EXPECT_FALSE(SettingsDialog::isDialogShown());
+  EXPECT_FALSE(harness->find("Button_guanbi_yinyue"));
+  EXPECT_TRUE(StartDialog::isDialogShown());
+  EXPECT_EQ(PlayerMoney::getPlayerMoney(), 5000);
+}
+
+TEST_F(MainSettingsTest, TheTutorialButtonStopsARunningRunAtTheFirstTutorialPage) {
+  GameState::setGamePlay();
+  stage->showBottom_shichang();
+  stage->setWorkButtonsEnable();
+  SettingsDialog::show(*stage);
+  ASSERT_TRUE(harness->tap("Button_youxi_jiaocheng"));
+  EXPECT_FALSE(SettingsDialog::isDialogShown());
+  EXPECT_TRUE(TeachScene_1::isDialogShown());
+  EXPECT_TRUE(TeachState::get());
+  EXPECT_EQ(stage->visibleBarButtons(), std::vector<std::string>{"Button_kaishi_youxi"});
+  EXPECT_EQ(stage->workButtonsEnabled(), std::vector<bool>(6, false));
+}
+
+TEST_F(MainSettingsTest, OpensInEveryRunState) {
+  for (bool inPlay : {false, true}) {
+    inPlay ? GameState::setGamePlay() : GameState::setGamePause();
+    SettingsDialog::show(*stage);
+    EXPECT_TRUE(shown("Button_jieshu_youxi")) << inPlay;
+    ASSERT_TRUE(harness->tap("Button_guanbi"));
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/models/Dialogs/DialogFrame.h"
+#include "app/models/Dialogs/SettingsDialog.h"
 #include "app/models/GameState/GameState.h"
 #include "app/models/Jiankang_Mingsheng/Jiankang_Mingsheng.h"
 #include "app/models/JinrongShichang/JinrongShichang.h"
@@ -73,9 +74,7 @@ void MainScene::build() {
   wireButtons(layout);
   showBottom_kaishi();
 
-  settings_ = DialogFrame::wireButton(layout, kSettingsButton, [] {
-    // Opens SettingsDialog on this scene once the in-run settings are in the game.
-  });
+  settings_ = DialogFrame::wireButton(layout, kSettingsButton, [this] { SettingsDialog::show(*this); });
   placeSettingsButton();
 
   // First visit: the tutorial's first page over this screen, and the tutorial saved as offered,

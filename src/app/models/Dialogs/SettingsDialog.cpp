@@ -7,7 +7,9 @@
 #include "app/models/Dialogs/DialogFrame.h"
 #include "app/models/Dialogs/GengduoyouxiDialog.h"
 #include "app/models/Dialogs/SettingsSwitches.h"
+#include "app/models/Dialogs/StartDialog.h"
 #include "app/models/GameConstant/GameConstant.h"
+#include "app/scenes/MainSceneSub/TeachScenes/TeachScene.h"
 #include "app/scenes/Stage.h"
 #include "config/config.h"
 
@@ -49,12 +51,10 @@ void SettingsDialog::show(Stage& stage, const std::string& /*text*/) {
   DialogFrame::wireButton(root, "Button_jieshu_youxi", closeThen([](Stage&) {
     // Opens JieShuDialog, the end-of-run confirmation, once the run end is in the game.
   }));
-  DialogFrame::wireButton(root, "Button_chongxin_kaishi", closeThen([](Stage&) {
-    // Opens StartDialog, the run start, once it is in the game.
-  }));
-  DialogFrame::wireButton(root, "Button_youxi_jiaocheng", closeThen([](Stage&) {
-    // Opens the tutorial's first page once the tutorial pages are in the game.
-  }));
+  DialogFrame::wireButton(root, "Button_chongxin_kaishi", closeThen([](Stage& s) { StartDialog::show(s); }));
+  // During a run the tutorial puts the start button back and disables the work buttons, so the
+  // run is not continued.
+  DialogFrame::wireButton(root, "Button_youxi_jiaocheng", closeThen([](Stage& s) { TeachScene::show(s); }));
   DialogFrame::wireButton(root, "Button_dulvar_jilu", closeThen([](Stage& s) { ChengjiuDialog::show(s); }));
   // The list of other games opens above the settings, which stay open beneath it.
   DialogFrame::wireButton(root, "Button_gengduo_youxi",
