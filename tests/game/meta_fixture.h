@@ -63,6 +63,21 @@ class MetaDialogTest : public ::testing::Test {
     return -1;
   }
 
+  // Taps the node of that name in the topmost dialog that has one: the main screen's own end
+  // button shares its name with the end buttons of the settings and of the end confirmation.
+  bool tapInTopDialog(std::string_view name) {
+    const auto& children = stage->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+      if (auto node = harness->find(*it, name)) {
+        const bool reached = harness->tapAsPlayer(node);
+        EXPECT_TRUE(reached) << name << " could not be tapped";
+        return reached;
+      }
+    }
+    ADD_FAILURE() << "no dialog has " << name;
+    return false;
+  }
+
   test_support::TempFolder folder;
   std::shared_ptr<platform::RecordingAudioBackend> audio = std::make_shared<platform::RecordingAudioBackend>();
   std::shared_ptr<test_support::FakeMainStage> stage = std::make_shared<test_support::FakeMainStage>();

@@ -175,7 +175,7 @@ TEST_F(MainSettingsTest, OpensInEveryRunState) {
   for (bool inPlay : {false, true}) {
     inPlay ? GameState::setGamePlay() : GameState::setGamePause();
     SettingsDialog::show(*stage);
-    EXPECT_TRUE(shown("Button_jieshu_youxi")) << inPlay;
+    EXPECT_TRUE(shown("Button_dulvar_jilu")) << inPlay;
     ASSERT_TRUE(harness->tap("Button_guanbi"));
   }
 }

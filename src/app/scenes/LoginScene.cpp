@@ -36,10 +36,10 @@ void LoginScene::build() {
     removePage1Animations();
   });
   IntroPage::onButton(page, "Button_tiaoguo", *this, [](Stage&, platform::Node& page) {
-    // showFullAd of AdManager, then checkQiandaoDialog of QiandaoManager with this scene,
-    // come here once the full-screen ads and the daily sign-in are in the game.
     removePage1Animations();
     page.removeFromParent();
+    AdManager::showFullAd();
+    // checkQiandaoDialog of QiandaoManager with this scene comes next, with the daily sign-in.
   });
 
   showLogin1_Anim(*page);

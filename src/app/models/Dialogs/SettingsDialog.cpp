@@ -6,6 +6,7 @@
 #include "app/models/Dialogs/ChengjiuDialog.h"
 #include "app/models/Dialogs/DialogFrame.h"
 #include "app/models/Dialogs/GengduoyouxiDialog.h"
+#include "app/models/Dialogs/JieShuDialog.h"
 #include "app/models/Dialogs/SettingsSwitches.h"
 #include "app/models/Dialogs/StartDialog.h"
 #include "app/models/GameConstant/GameConstant.h"
@@ -48,9 +49,7 @@ void SettingsDialog::show(Stage& stage, const std::string& /*text*/) {
       then();
     };
   };
-  DialogFrame::wireButton(root, "Button_jieshu_youxi", closeThen([](Stage&) {
-    // Opens JieShuDialog, the end-of-run confirmation, once the run end is in the game.
-  }));
+  DialogFrame::wireButton(root, "Button_jieshu_youxi", closeThen([](Stage& s) { JieShuDialog::show(s); }));
   DialogFrame::wireButton(root, "Button_chongxin_kaishi", closeThen([](Stage& s) { StartDialog::show(s); }));
   // During a run the tutorial puts the start button back and disables the work buttons, so the
   // run is not continued.

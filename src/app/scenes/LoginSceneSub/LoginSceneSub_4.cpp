@@ -1,5 +1,6 @@
 #include "app/scenes/LoginSceneSub/LoginSceneSub_4.h"
 
+#include "app/models/AdManager/AdManager.h"
 #include "app/models/Animations/Login4_Animation.h"
 #include "app/models/Animations/Login4_Huoyan.h"
 #include "app/models/GameConstant/GameConstant.h"
@@ -13,7 +14,7 @@ void LoginSceneSub_4::show(Stage& stage) {
     page.removeFromParent();
     Login4_Animation::removeAnimation();
     Login4_Huoyan::removeAnimation();
-    // showFullAd of AdManager, then checkQiandaoDialog of QiandaoManager with the stage,
-    // come here once the full-screen ads and the daily sign-in are in the game.
+    AdManager::showFullAd();
+    // checkQiandaoDialog of QiandaoManager with the stage comes next, with the daily sign-in.
   });
 }
