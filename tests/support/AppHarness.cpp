@@ -85,8 +85,28 @@ bool AppHarness::tapAsPlayer(const Node::Ptr& node) {
   return reached;
 }
 
+namespace {
+void collectNamed(const Node::Ptr& root, std::string_view name, std::vector<Node::Ptr>& found) {
+  for (const auto& child : root->children()) {
+    if (child->name() == name) found.push_back(child);
+    collectNamed(child, name, found);
+  }
+}
+}  // namespace
+
+Node::Ptr AppHarness::findForTap(std::string_view name) const {
+  auto s = app_->runningScene();
+  if (!s) return nullptr;
+  std::vector<Node::Ptr> named;
+  collectNamed(s, name, named);
+  // Children are kept in drawing order, so the last tappable one is the one on top.
+  for (auto it = named.rbegin(); it != named.rend(); ++it)
+    if (platform::tapTarget(*it).refusal.empty()) return *it;
+  return named.empty() ? nullptr : named.front();
+}
+
 bool AppHarness::press(std::string_view name) {
-  auto node = find(name);
+  auto node = findForTap(name);
   auto target = platform::tapTarget(node);
   if (!node || !target.refusal.empty()) {
     ADD_FAILURE() << "press(\"" << name << "\"): " << (node ? target.refusal : "no node of that name in the running scene")

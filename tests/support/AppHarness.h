@@ -38,7 +38,12 @@ class AppHarness {
     return std::dynamic_pointer_cast<T>(find(name));
   }
 
-  // Touch began + ended at the node's world centre, dispatched through the application. Refuses
+  // The node a player means by that name: where several share it (a dialog's start button over
+  // the main screen's), the topmost one that can be tapped; else the first found.
+  platform::Node::Ptr findForTap(std::string_view name) const;
+
+  // Touch began + ended at the node's world centre, dispatched through the application. Where
+  // several nodes share the name, the topmost tappable one is meant. Refuses
   // what a player could not tap: adds a test failure (and returns false, touching nothing) when
   // the node is missing, hidden (itself or an ancestor), a disabled button, or its middle lies
   // outside the visible screen; adds a failure when the touch went to something lying above it

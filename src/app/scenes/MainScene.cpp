@@ -6,6 +6,7 @@
 
 #include "app/models/Dialogs/DialogFrame.h"
 #include "app/models/Dialogs/SettingsDialog.h"
+#include "app/models/Dialogs/StartDialog.h"
 #include "app/models/GameState/GameState.h"
 #include "app/models/Jiankang_Mingsheng/Jiankang_Mingsheng.h"
 #include "app/models/JinrongShichang/JinrongShichang.h"
@@ -64,8 +65,9 @@ MainScene::Ptr MainScene::create() {
 }
 
 void MainScene::build() {
-  // The hold-to-repeat schedule of the start dialog's exchange buttons (StartDialog::step every
-  // 0.1 s) starts here once the start dialog is in the game.
+  // The game's only repeating timer: the hold-to-repeat of the start dialog's exchange buttons.
+  // It runs for the scene's whole life, whether or not the dialog is open.
+  schedule([](float) { StartDialog::step(); }, 0.1f);
 
   auto layout = DialogFrame::open(*this, "MainScene", 1);
   layout_ = layout;
@@ -120,9 +122,9 @@ void MainScene::wireButtons(const platform::Node::Ptr& layout) {
   // in the game (LicaiDialog, YuleDialog, KucunDialog, MaifangDialog, PaomeiDialog, XuancheDialog).
   for (auto name : BottomBar::kWorkButtons) onWorkButton(layout, name, nullptr);
 
-  DialogFrame::wireButton(layout, BottomBar::kStartButton, [] {
-    // Closes tutorial step 2 (removeTeach2), then opens StartDialog on this scene, once both
-    // are in the game.
+  DialogFrame::wireButton(layout, BottomBar::kStartButton, [weakSelf] {
+    // Closes tutorial step 2 (removeTeach2) first, once the tutorial pages are in the game.
+    if (auto self = weakSelf.lock()) StartDialog::show(*self);
   });
   DialogFrame::wireButton(layout, BottomBar::kEndButton, [] {
     // Opens JieShuDialog on this scene once the end of a run is in the game.
