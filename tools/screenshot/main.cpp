@@ -43,7 +43,7 @@ constexpr std::string_view kUsage =
     "\n"
     "Script steps, one per line (blank lines and lines starting with # are skipped):\n"
     "  scene NAME          enter the scene NAME at once (the title screen is running at start)\n"
-    "  tap NAME            tap the middle of the visible node NAME of the running scene\n"
+    "  tap NAME            tap the middle of the topmost visible node NAME of the running scene\n"
     "  advance SECONDS     move the clock on (animations, cross-fades, delayed calls)\n"
     "  size WxH            resize the window to W x H pixels\n"
     "  shot FILE.png       write the screen to FILE.png\n";
@@ -88,13 +88,25 @@ bool isWithin(const platform::Node& node, const platform::Node* ancestor) {
   return false;
 }
 
+// The last visible node of that name in drawing order, or nullptr.
+platform::Node::Ptr topmostVisible(const platform::Node& root, const std::string& name) {
+  platform::Node::Ptr found;
+  for (const auto& child : root.children()) {
+    if (!child->isVisible()) continue;
+    if (child->name() == name) found = child;
+    if (auto below = topmostVisible(*child, name)) found = below;
+  }
+  return found;
+}
+
 void tap(MyApp& app, const std::string& name) {
   if (app.inTransition()) throw Failure("the scene is still fading in; advance the clock first");
   auto scene = app.runningScene();
-  auto node = scene ? scene->findByName(name) : nullptr;
-  if (!node) throw Failure("no node named '" + name + "' in the running scene");
-  for (const platform::Node* n = node.get(); n; n = n->parent().get())
-    if (!n->isVisible()) throw Failure("the node '" + name + "' is hidden");
+  if (!scene || !scene->findByName(name)) throw Failure("no node named '" + name + "' in the running scene");
+  // A dialog may reuse a name of the screen under it (the start dialog's start button): the
+  // topmost visible one is the one a player sees.
+  auto node = topmostVisible(*scene, name);
+  if (!node) throw Failure("the node '" + name + "' is hidden");
   const platform::Rect box = node->boundingBoxInWorld();
   const platform::Vec2 middle{box.x + box.width / 2, box.y + box.height / 2};
   app.touchBegan(middle);

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/models/Dialogs/DialogFrame.h"
+#include "app/models/Dialogs/StartDialog.h"
+#include "app/models/GameDataRW/GameDataRW.h"
 #include "app/models/GameState/GameState.h"
 #include "app/models/Jiankang_Mingsheng/Jiankang_Mingsheng.h"
 #include "app/models/JinrongShichang/JinrongShichang.h"
@@ -12,10 +14,14 @@
 #include "app/models/Market/Market.h"
 #include "app/models/MusicAndSound/MusicAndSound.h"
 #include "app/models/PlayerInfo/PlayerInfo.h"
+#include "app/models/TeachShown/TeachShown.h"
 #include "app/models/TeachState/TeachState.h"
 #include "app/models/TopInfo/TopInfo.h"
 #include "app/models/Warehouse/Warehouse.h"
 #include "app/models/WarehouseBgData/WarehouseBgData.h"
+#include "app/scenes/MainSceneSub/TeachScenes/TeachScene.h"
+#include "app/scenes/MainSceneSub/TeachScenes/TeachScene_2.h"
+#include "app/scenes/MainSceneSub/TeachScenes/TeachScene_6.h"
 #include "config/config.h"
 #include "platform/Application.h"
 #include "platform/Label.h"
@@ -63,8 +69,8 @@ MainScene::Ptr MainScene::create() {
 }
 
 void MainScene::build() {
-  // The hold-to-repeat schedule of the start dialog's exchange buttons (StartDialog::step every
-  // 0.1 s) starts here once the start dialog is in the game.
+  // The hold-to-repeat of the start dialog's exchange buttons, for the scene's whole life.
+  schedule([](float) { StartDialog::step(); }, 0.1f);
 
   auto layout = DialogFrame::open(*this, "MainScene", 1);
   layout_ = layout;
@@ -78,8 +84,12 @@ void MainScene::build() {
   });
   placeSettingsButton();
 
-  // First visit: the tutorial's first page over this screen, and the tutorial saved as offered,
-  // come here with the tutorial.
+  // First visit: the tutorial is saved as offered before the player has answered its first page.
+  if (!TeachShown::get()) {
+    TeachScene::show(*this);
+    TeachShown::set(true);
+    GameDataRW::writeTeachShown();
+  }
 
   initButtonsPos(layout);
   fitPanels();
@@ -121,9 +131,11 @@ void MainScene::wireButtons(const platform::Node::Ptr& layout) {
   // in the game (LicaiDialog, YuleDialog, KucunDialog, MaifangDialog, PaomeiDialog, XuancheDialog).
   for (auto name : BottomBar::kWorkButtons) onWorkButton(layout, name, nullptr);
 
-  DialogFrame::wireButton(layout, BottomBar::kStartButton, [] {
-    // Closes tutorial step 2 (removeTeach2), then opens StartDialog on this scene, once both
-    // are in the game.
+  DialogFrame::wireButton(layout, BottomBar::kStartButton, [weakSelf] {
+    auto self = weakSelf.lock();
+    if (!self) return;
+    TeachScene_2::removeTeach2(*self);
+    StartDialog::show(*self);
   });
   DialogFrame::wireButton(layout, BottomBar::kEndButton, [] {
     // Opens JieShuDialog on this scene once the end of a run is in the game.
@@ -133,16 +145,21 @@ void MainScene::wireButtons(const platform::Node::Ptr& layout) {
 
 void MainScene::weekTick() {
   if (!GameState::isInPlay()) return;
-  if (TeachState::get()) {
-    // The tutorial's week (its fixed prices while step 6 waits) comes with the tutorial; until
-    // then the button only clicks in tutorial mode.
+  // The tutorial passes exactly one week, at its own fixed prices, while step 6 waits for it.
+  const bool tutorial = TeachState::get();
+  if (tutorial && !TeachScene_6::isDialogShown()) {
     DialogFrame::playClick();
     return;
   }
-  MarketBgData::itemsChangeOnce(*this);
+  if (tutorial) {
+    MarketBgData::TeachDataSet(*this, 2);
+  } else {
+    MarketBgData::itemsChangeOnce(*this);
+  }
   TopInfo::passOneWeek(*this);
   JinrongShichang::change(*this);
   Jiankang_Mingsheng::change(*this);
+  if (tutorial) TeachScene_6::removeTeach6(*this);
   DialogFrame::playClick();
 }
 
