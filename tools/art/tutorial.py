@@ -65,7 +65,7 @@ def control_positions():
                 pos[name] = found
     start = _load("image/UI_json/StartDialog/StartDialog.json")
     if start:
-        found = _find_centre(start["root"], "Button_kaishi")
+        found = _find_centre(start["root"], "Button_kaishi_youxi")
         if found:
             pos["StartDialog_start"] = found
     return {k: (round(x, 1), round(y, 1)) for k, (x, y) in pos.items()}
@@ -76,9 +76,10 @@ def control_positions():
 
 
 def caption_svg(w, h):
-    """The caption panel of the illustrated screens: navy at 82 % with a gold border."""
+    """The caption panel of the illustrated screens with a gold border, nearly opaque here: it lies
+    over the busy panels of the main screen, not over a picture."""
     s = kit.Svg(w, h)
-    s.add(rrect(4, 4, w - 8, h - 8, 26, C["navy_deep"], 'opacity="0.82"'))
+    s.add(rrect(4, 4, w - 8, h - 8, 26, C["navy_deep"], 'opacity="0.94"'))
     s.add(rrect(4, 4, w - 8, h - 8, 26, "none", 'stroke="%s" stroke-width="4"' % C["gold"]))
     s.add(rrect(14, 14, w - 28, h - 28, 18, "none", 'stroke="%s" stroke-width="2" opacity="0.5"' % C["gold_light"]))
     return s
@@ -115,7 +116,7 @@ def dialog_hero_svg():
 
 def pictures():
     paths = {}
-    for h in (200, 250, 300):
+    for h in (150, 200, 250):
         rel = FOLDER + "caption_%dx%d.png" % (CAPTION_W, h)
         kit.render_svg(caption_svg(CAPTION_W, h), rel)
         paths["caption%d" % h] = rel
@@ -139,7 +140,7 @@ def pictures():
 TEXTS = {
     1: ("新手引导", "欢迎来到大都市！\n你只有5000元本钱和52周时间。\n要不要先跟着我玩一遍？"),
     2: ("开始闯荡", "点【开始游戏】，开始你的第一局。"),
-    3: ("兑换本钱", "奖券可以换成现金，本钱更多。\n准备好了就点【开始】！"),
+    3: ("兑换本钱", "奖券能换本钱，准备好就点【开始】！"),
     4: ("市场", "市场每周从8种货物里列出5种，\n价格每周都在变。\n低价买进、高价卖出就能赚钱！"),
     5: ("买进货物", "点市场第一格的货物，买进一些吧。"),
     6: ("过一周", "点【市场】过一周，看看价格怎么变。"),
@@ -173,13 +174,13 @@ def light_dim():
 
 def tap_page(page, paths):
     """Explains and goes on at a tap anywhere; the marker shows where to tap."""
-    h = 300
+    h, y = 250, 560
     return layout([
         light_dim(),
         node("Button", "Button_all_bg", (360, 480), (2400, 960)),
-        caption((360, 520), page, h, paths),
-        image("Image_dianji_pingmu", (360, 520 - h / 2 - 70), (120, 120), paths["marker"]),
-        label("Label_jixu", (360, 520 - h / 2 - 150), HINT, 22, C["gold_light"]),
+        caption((360, y), page, h, paths),
+        label("Label_jixu", (360, y - h / 2 - 30), HINT, 22, C["gold_light"]),
+        image("Image_dianji_pingmu", (360, y - h / 2 - 110), (120, 120), paths["marker"]),
     ])
 
 
@@ -189,7 +190,8 @@ def waiting_page(page, marker, target, paths):
     h = 250 if "\n" in TEXTS[page][1] else 200
     y = 300 if target[1] > 480 else 720
     if page == 3:
-        y = 960 - h / 2 - 76  # above the start dialog, which opens over the middle
+        # Above the start dialog, which opens over the middle of the screen right after.
+        h, y = 150, 835
     return layout([
         caption((360, y), page, h, paths, mood="neutral"),
         image(marker, target, (120, 120), paths["marker"]),

@@ -44,7 +44,7 @@ constexpr std::string_view kUsage =
     "\n"
     "Script steps, one per line (blank lines and lines starting with # are skipped):\n"
     "  scene NAME          enter the scene NAME at once (the title screen is running at start)\n"
-    "  tap NAME            tap the middle of the visible node NAME of the running scene\n"
+    "  tap NAME            tap the middle of the topmost visible node NAME of the running scene\n"
     "  advance SECONDS     move the clock on (animations, cross-fades, delayed calls)\n"
     "  size WxH            resize the window to W x H pixels\n"
     "  shot FILE.png       write the screen to FILE.png\n";
@@ -83,13 +83,26 @@ void advance(MyApp& app, float seconds) {
   }
 }
 
+// The last visible node of that name in drawing order, or nullptr.
+platform::Node::Ptr topmostVisible(const platform::Node& root, const std::string& name) {
+  platform::Node::Ptr found;
+  for (const auto& child : root.children()) {
+    if (!child->isVisible()) continue;
+    if (child->name() == name) found = child;
+    if (auto below = topmostVisible(*child, name)) found = below;
+  }
+  return found;
+}
+
 // Refuses what a player could not tap: a hidden or disabled node, one off the visible screen,
-// or one under a layer that swallows the touch.
+// or one under a layer that swallows the touch. A dialog may reuse a name of the screen under it
+// (the start dialog's start button): the topmost visible one is the one a player sees.
 void tap(MyApp& app, const std::string& name) {
   if (app.inTransition()) throw Failure("the scene is still fading in; advance the clock first");
   auto scene = app.runningScene();
-  auto node = scene ? scene->findByName(name) : nullptr;
-  if (!node) throw Failure("no node named '" + name + "' in the running scene");
+  if (!scene || !scene->findByName(name)) throw Failure("no node named '" + name + "' in the running scene");
+  auto node = topmostVisible(*scene, name);
+  if (!node) throw Failure("the node '" + name + "' is hidden");
   const auto target = platform::tapTarget(node);
   if (!target.refusal.empty()) throw Failure("cannot tap '" + name + "': " + target.refusal);
   app.touchBegan(target.point);
