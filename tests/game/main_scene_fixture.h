@@ -27,6 +27,7 @@
 #include "platform/Label.h"
 #include "platform/Random.h"
 #include "platform/SaveFacility.h"
+#include "app/models/TeachShown/TeachShown.h"
 #include "support/AppHarness.h"
 #include "support/TempFolder.h"
 
@@ -43,6 +44,7 @@ class MainSceneFixture : public ::testing::Test {
     platform::Audio::setBackend(audio);
     platform::SaveFacility::init(saveCallback, "data.txt", std::string(build_settings::kSaveFacilityKey));
     platform::Random::seed(seed);
+    TeachShown::set(true);  // a returning player: the first visit's tutorial has tests of its own
     h = std::make_unique<test_support::AppHarness>(windowWidth, windowHeight);
     MyApp::registerScenes(h->app());
     h->app().enterScene("MainScene");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/models/Dialogs/BuyItemsDialog.h"
+#include "app/models/Dialogs/SettingsDialog.h"
 #include "app/models/Dialogs/StartDialog.h"
 #include "app/models/GameTime/GameTime.h"
 #include "app/models/TopInfo/TopInfo.h"
@@ -129,14 +130,17 @@ TEST_F(MainSceneTest, InPlayThePressClicksOnceAfterTheTickAndWorkButtonsClick) {
   EXPECT_EQ(clicks() - before, 6);
 }
 
-TEST_F(MainSceneTest, TheSettingsButtonClicksInEveryState) {
+TEST_F(MainSceneTest, TheSettingsButtonClicksAndOpensTheSettingsInEveryState) {
   enter();
   ASSERT_TRUE(h->tap("Button_settings_main"));
   EXPECT_EQ(clicks(), 1) << "between runs";
+  EXPECT_TRUE(SettingsDialog::isDialogShown());
+  ASSERT_TRUE(h->tap("Button_guanbi"));
   startRun();
   const int before = clicks();
   ASSERT_TRUE(h->tap("Button_settings_main"));
   EXPECT_EQ(clicks(), before + 1) << "during a run";
+  EXPECT_TRUE(SettingsDialog::isDialogShown());
 }
 
 // Window sizes a player meets, narrowest (a tall phone: 443 units) to a 16:9 desktop.

@@ -33,7 +33,7 @@ Calls nativeCalls() {
   return out;
 }
 
-class RunEndTest : public meta_test::MetaDialogTest {
+class ResultsMetaTest : public meta_test::MetaDialogTest {
  protected:
   void SetUp() override {
     MetaDialogTest::SetUp();
@@ -61,7 +61,7 @@ class RunEndTest : public meta_test::MetaDialogTest {
   }
 };
 
-TEST_F(RunEndTest, TheFirstWinLaysTheReviewRequestUnderTheAchievementsUnderTheResult) {
+TEST_F(ResultsMetaTest, TheFirstWinLaysTheReviewRequestUnderTheAchievementsUnderTheResult) {
   endRunFromSettings(true);
   ASSERT_TRUE(WinDialog::isDialogShown());
   EXPECT_EQ(layerOf("Button_guoqu_kankan"), GameConstant::DialogLayer1 - 1);
@@ -81,7 +81,7 @@ TEST_F(RunEndTest, TheFirstWinLaysTheReviewRequestUnderTheAchievementsUnderTheRe
   ASSERT_TRUE(harness->tap("Button_zanshi_buyong"));
 }
 
-TEST_F(RunEndTest, ALaterWinOfTheLaunchOpensNeitherTheAchievementsNorTheReviewRequest) {
+TEST_F(ResultsMetaTest, ALaterWinOfTheLaunchOpensNeitherTheAchievementsNorTheReviewRequest) {
   endRunFromSettings(true);
   ASSERT_TRUE(harness->tap("Button_quxiao_youxi"));
   ASSERT_TRUE(harness->tap("Button_likai"));
@@ -94,7 +94,7 @@ TEST_F(RunEndTest, ALaterWinOfTheLaunchOpensNeitherTheAchievementsNorTheReviewRe
   EXPECT_EQ(nativeCalls(), (Calls{"showFullAd {}", "showFullAd {}"}));
 }
 
-TEST_F(RunEndTest, ShareAndInviteMakeTheirNativeCallOnIosOnlyAndAlwaysClick) {
+TEST_F(ResultsMetaTest, ShareAndInviteMakeTheirNativeCallOnIosOnlyAndAlwaysClick) {
   struct Case {
     const char* platformName;
     Calls native;
@@ -129,7 +129,7 @@ TEST_F(RunEndTest, ShareAndInviteMakeTheirNativeCallOnIosOnlyAndAlwaysClick) {
   }
 }
 
-TEST_F(RunEndTest, TheSettingsEndButtonOutsideARunPaysNothingAndShowsNoAd) {
+TEST_F(ResultsMetaTest, TheSettingsEndButtonOutsideARunPaysNothingAndShowsNoAd) {
   VeskJiangquan::set(700);
   struct Case {
     const char* why;
@@ -153,7 +153,7 @@ TEST_F(RunEndTest, TheSettingsEndButtonOutsideARunPaysNothingAndShowsNoAd) {
   }
 }
 
-TEST_F(RunEndTest, FinishingTheIntroductionAndThenARunRequestsTwoAds) {
+TEST_F(ResultsMetaTest, FinishingTheIntroductionAndThenARunRequestsTwoAds) {
   MyApp::registerScenes(harness->app());
   harness->app().enterScene("LoginScene");
   harness->advance(0.2f);

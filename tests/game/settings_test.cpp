@@ -5,6 +5,7 @@
 
 #include "app/models/Dialogs/ChengjiuDialog.h"
 #include "app/models/Dialogs/GengduoyouxiDialog.h"
+#include "app/models/Dialogs/JieShuDialog.h"
 #include "app/models/Dialogs/LoginSettingsDialog.h"
 #include "app/models/Dialogs/SettingsDialog.h"
 #include "app/models/Dialogs/StartDialog.h"
@@ -178,6 +179,25 @@ TEST_F(MainSettingsTest, OpensInEveryRunState) {
     EXPECT_TRUE(shown("Button_dulvar_jilu")) << inPlay;
     ASSERT_TRUE(harness->tap("Button_guanbi"));
   }
+}
+
+TEST_F(MainSettingsTest, DuringTheTutorialOnlyTheButtonsThatLeaveTheRunAloneWork) {
+  TeachState::set(true);
+  SettingsDialog::show(*stage);
+  for (auto name : {"Button_jieshu_youxi", "Button_chongxin_kaishi", "Button_youxi_jiaocheng"}) {
+    auto button = std::dynamic_pointer_cast<platform::Button>(harness->find(stage->children().back(), name));
+    ASSERT_TRUE(button) << name;
+    EXPECT_FALSE(button->isEnabled()) << name;
+    harness->tapAsPlayer(button);
+    EXPECT_TRUE(SettingsDialog::isDialogShown()) << name;
+  }
+  EXPECT_FALSE(StartDialog::isDialogShown());
+  EXPECT_FALSE(JieShuDialog::isDialogShown());
+  EXPECT_FALSE(TeachScene_1::isDialogShown());
+  ASSERT_TRUE(harness->tap("Button_gengduo_youxi"));
+  ASSERT_TRUE(harness->tap("Button_queding"));
+  ASSERT_TRUE(harness->tap("Button_dulvar_jilu"));
+  EXPECT_TRUE(ChengjiuDialog::isDialogShown());
 }
 
 }  // namespace

@@ -84,6 +84,7 @@ class TutorialRandomTapTest : public ::testing::TestWithParam<Params>, public Fi
 
   // Does what the page on screen asks, after dismissing whatever lies over it.
   void doWhatThePageAsks() {
+    tapTop("Button_likai");  // the achievements screen, reached through the settings
     closeMessages();
     const std::string p = page();
     if (p != "TeachScene_3") tapTop("Button_guanbi");  // a buy or sell dialog left open

@@ -119,7 +119,7 @@ def main_settings():
              ("Button_gengduo_youxi", "btn_gengduo_youxi", "teal", "更多游戏")]
     children = [close_button("Button_guanbi", h)] + switch_buttons(h - 176)
     for i, (name, stem, style, caption) in enumerate(leads):
-        paths = kit.make_button_set(SETTINGS + stem, 360, 84, style, caption, font_size=34, disabled=False)
+        paths = kit.make_button_set(SETTINGS + stem, 360, 84, style, caption, font_size=34)
         children.append(button(name, (BOX_W / 2, 470 - 96 * i), (360, 84), paths))
     dialog("SettingsDialog", h, "设置", children, SETTINGS)
 

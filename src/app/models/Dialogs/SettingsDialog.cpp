@@ -10,6 +10,7 @@
 #include "app/models/Dialogs/SettingsSwitches.h"
 #include "app/models/Dialogs/StartDialog.h"
 #include "app/models/GameConstant/GameConstant.h"
+#include "app/models/TeachState/TeachState.h"
 #include "app/scenes/MainSceneSub/TeachScenes/TeachScene.h"
 #include "app/scenes/Stage.h"
 #include "config/config.h"
@@ -20,6 +21,9 @@ bool isShown_ = false;
 SettingsSwitches switches_;
 
 using StageAction = std::function<void(Stage&)>;
+
+// The buttons that change the run: end, restart, tutorial.
+constexpr const char* kRunButtons[] = {"Button_jieshu_youxi", "Button_chongxin_kaishi", "Button_youxi_jiaocheng"};
 
 // The button's action on the stage the settings were opened on, while that stage still lives.
 DialogFrame::Action onStage(const std::weak_ptr<Stage>& weakStage, StageAction action) {
@@ -58,6 +62,13 @@ void SettingsDialog::show(Stage& stage, const std::string& /*text*/) {
   // The list of other games opens above the settings, which stay open beneath it.
   DialogFrame::wireButton(root, "Button_gengduo_youxi",
                           onStage(weakStage, [](Stage& s) { GengduoyouxiDialog::show(s); }));
+
+  // The tutorial's run is scripted: ending it, restarting it or starting the tutorial over it
+  // would leave a step waiting for something that can no longer happen.
+  if (TeachState::get()) {
+    for (auto name : kRunButtons)
+      if (auto button = root->find<platform::Button>(name)) button->setEnabled(false);
+  }
 
   switches_.wire(root, config::MUSIC.loginMusic);
   updateSoundMusciButtons();
