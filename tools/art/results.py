@@ -291,6 +291,81 @@ def result_dialog(name, win):
     kit.write_json(json_path(name), layout(children))
 
 
+# ---------------------------------------------------------------------------------------------
+# the daily sign-in calendar
+
+def day_tile(day):
+    """A calendar sheet: teal header with the day, a pile of vouchers, the reward below."""
+    w, h = 140, 132
+    s = Svg(w, h)
+    s.add(rrect(3, 5, w - 6, h - 8, 16, C["gold_deep"]))
+    s.add(rrect(3, 3, w - 6, h - 8, 16, s.lin([(0, "#ffffff"), (1, C["cream_dark"])]),
+                'stroke="%s" stroke-width="3"' % C["gold_deep"]))
+    s.add('<path d="M3 19 a16 16 0 0 1 16 -16 H%s a16 16 0 0 1 16 16 V36 H3 Z" fill="%s"/>'
+          % (w - 19, C["teal"] if day < 9 else C["red"]))
+    for x in (36, w - 36):  # the calendar rings
+        s.add('<rect x="%s" y="-2" width="8" height="14" rx="4" fill="%s" stroke="%s" stroke-width="2"/>'
+              % (x - 4, C["grey_light"], C["grey_deep"]))
+    s.text(w / 2, 29, "第%d天" % day + ("+" if day == 9 else ""), 20, C["white"])
+    for i in range(min(day, 5)):
+        s.add('<g transform="translate(%s %s) rotate(%s)">' % (w / 2 - 8 + i * 4, 74 - i * 4, -10 + i * 5))
+        s.add(rrect(-26, -14, 52, 28, 5, s.lin([(0, C["gold_light"]), (1, C["gold"])]),
+                  'stroke="%s" stroke-width="2"' % C["gold_deep"]))
+        s.add('<text x="4" y="6" font-family="%s" font-size="15" font-weight="bold" text-anchor="middle" '
+              'fill="%s">券</text>' % (kit.FONT, C["red_deep"]))
+        s.add("</g>")
+    s.text(w / 2, 116, "%d万奖券" % day, 20, C["red_deep"])
+    return s
+
+
+def today_mark():
+    """A glowing gold frame around today's sheet."""
+    w, h = 152, 144
+    s = Svg(w, h)
+    s.add(rrect(4, 4, w - 8, h - 8, 20, "none", 'stroke="%s" stroke-width="8" opacity="0.45"' % C["gold_light"]))
+    s.add(rrect(6, 6, w - 12, h - 12, 18, "none", 'stroke="%s" stroke-width="4"' % C["gold"]))
+    s.add('<path d="M%s 0 l7 12 l13 2 l-10 9 l3 13 l-13 -7 l-13 7 l3 -13 l-10 -9 l13 -2 Z" fill="%s" '
+          'stroke="%s" stroke-width="2" transform="translate(0 -2)"/>' % (w - 22, C["gold_light"], C["gold_deep"]))
+    return s
+
+
+def claimed_stamp():
+    """A red ink stamp "已领"."""
+    s = Svg(96, 96)
+    s.add('<g transform="rotate(-18 48 48)" opacity="0.92">')
+    s.add('<circle cx="48" cy="48" r="40" fill="#fff6e2" fill-opacity="0.55" stroke="%s" stroke-width="5"/>'
+          % C["red"])
+    s.add('<circle cx="48" cy="48" r="32" fill="none" stroke="%s" stroke-width="2"/>' % C["red"])
+    s.text(48, 58, "已领", 28, C["red"])
+    s.add("</g>")
+    return s
+
+
+def qiandao_dialog():
+    h = 680
+    kit.render_svg(today_mark(), OUT + "qiandao_today.png", quantize=False)
+    kit.render_svg(claimed_stamp(), OUT + "qiandao_yiling.png", quantize=False)
+    ok = kit.make_button_set(OUT + "btn_shouxia", 220, 84, "gold", "开心收下")
+    tiles, today, stamps = [], [], []
+    for day in range(1, 10):
+        kit.render_svg(day_tile(day), OUT + "qiandao_day%d.png" % day, quantize=False)
+        x, y = 110 + 150 * ((day - 1) % 3), 514 - 140 * ((day - 1) // 3)
+        tiles.append(image("Image_tile%d" % day, (x, y), (140, 132), OUT + "qiandao_day%d.png" % day))
+        today.append(image("Image_day%d" % day, (x, y), (152, 144), OUT + "qiandao_today.png", visible=False))
+        stamps.append(image("Image_yiling%d" % day, (x + 22, y - 8), (96, 96), OUT + "qiandao_yiling.png",
+                            visible=False))
+    children = [
+        kit.dim_panel(),
+        image("Image_bg", (360, 480), (W, h), panel("QiandaoDialog", h), children=[
+            title("每日签到", h),
+            *tiles, *today, *stamps,
+            label("Label_shuoming", (W / 2, 146), "每天签到奖励更多，断签从第1天重新开始", 20, C["brown"]),
+            button("Button_queding", (W / 2, 76), (220, 84), ok),
+        ]),
+    ]
+    kit.write_json(json_path("QiandaoDialog"), layout(children))
+
+
 def main():
     start_dialog()
     end_confirm("JieShuDialog", 360, "结束本局", ("确定现在结束本局吗？", "将按房子、车子、妹子的完成情况结算"), False,
@@ -300,6 +375,7 @@ def main():
     no_goal_picture()
     result_dialog("WinDialog", True)
     result_dialog("LoseDialog", False)
+    qiandao_dialog()
 
 
 if __name__ == "__main__":
