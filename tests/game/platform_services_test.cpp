@@ -4,16 +4,22 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "app/MyApp/MyApp.h"
 #include "app/models/AdManager/AdCanShow.h"
 #include "app/models/AdManager/AdManager.h"
 #include "app/models/ShareManager/ShareManager.h"
 #include "build_settings.h"
+#include "platform/Audio.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/NativeBridge.h"
+#include "platform/SaveFacility.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -169,6 +175,20 @@ TEST_F(PlatformServicesTest, AndroidWithoutTheAggregatorPreparesAndShowsNothing)
   SdkAgent::fireAdResult(AdManager::adResultDismissed, "closed");  // no listener was registered
   EXPECT_TRUE(SdkAgent::calls().empty());
   EXPECT_FALSE(SdkAgent::isStarted());
+}
+
+TEST_F(PlatformServicesTest, StartingTheGameStartsTheAggregatorOnPhonesOnly) {
+  test_support::TempFolder folder;
+  platform::Audio::setBackend(std::make_shared<platform::RecordingAudioBackend>());
+  for (const auto& [name, starts] : {std::pair{"ios", true}, std::pair{"android", true}, std::pair{"linux", false}}) {
+    SCOPED_TRACE(name);
+    SdkAgent::reset();
+    platform::SaveFacility::reset();
+    platform::Device::setPlatformName(name);
+    MyApp app(MyApp::gameConfig(true, 720, 960));
+    EXPECT_EQ(SdkAgent::calls(), (starts ? Calls{"agentInit", "loadAllPlugins"} : Calls{}));
+    EXPECT_TRUE(platform::SaveFacility::isInitialised());
+  }
 }
 
 }  // namespace
