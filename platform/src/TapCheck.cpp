@@ -15,6 +15,13 @@ bool isAncestor(const Node* ancestor, const Node& n) {
   return false;
 }
 
+void collectNamed(const Node::Ptr& root, std::string_view name, std::vector<Node::Ptr>& found) {
+  for (const auto& child : root->children()) {
+    if (child->name() == name) found.push_back(child);
+    collectNamed(child, name, found);
+  }
+}
+
 std::string quoted(const Node& n) { return n.name().empty() ? "(unnamed node)" : "\"" + n.name() + "\""; }
 
 }  // namespace
@@ -48,6 +55,16 @@ TapTarget tapTarget(const Node::Ptr& node) {
                      std::to_string(int(Screen::height()));
   }
   return target;
+}
+
+Node::Ptr findForTap(const Node::Ptr& root, std::string_view name) {
+  if (!root) return nullptr;
+  std::vector<Node::Ptr> named;
+  collectNamed(root, name, named);
+  // Children are kept in drawing order, so the last tappable one is the one on top.
+  for (auto it = named.rbegin(); it != named.rend(); ++it)
+    if (tapTarget(*it).refusal.empty()) return *it;
+  return named.empty() ? nullptr : named.front();
 }
 
 bool touchReached(const std::vector<Node::Ptr>& claimants, const Node& node) {

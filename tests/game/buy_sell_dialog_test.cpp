@@ -13,6 +13,7 @@
 #include "app/models/WarehouseBgData/Warehouse_ItemsCnt.h"
 #include "main_scene_fixture.h"
 #include "support/RunInvariants.h"
+#include "support/ScreenStandard.h"
 
 namespace {
 
@@ -308,5 +309,36 @@ TEST_F(TradeTest, AnEmptyWarehouseSlotOpensNothing) {
   ASSERT_TRUE(h->tap(slot("wuhuo", 1)));
   EXPECT_FALSE(SellItemsDialog::isDialogShown());
 }
+
+// Both dialogs, with their longest prompts, on the narrowest and the widest window.
+class TradeDialogShapeTest : public MainSceneFixture, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(TradeDialogShapeTest, TheDialogsFitTheScreenWithTheirLongestTexts) {
+  const auto [width, height] = GetParam();
+  enter(width, height);
+  startRun();
+  setMoney(1e9, 0);
+  const auto goods = listAt(1, 1);
+  ASSERT_TRUE(h->tap(slot("huowu", 1)));
+  const test_support::ScreenChecks checks{.alsoInside = {"Image_bg", GoodsCountDialog::kEntryBox}};
+  test_support::expectScreenStandard(*h, "buy dialog", checks);
+  ASSERT_TRUE(h->tap("Button_guanbi"));
+
+  // A full warehouse of the goods: the largest count the sell prompt can name.
+  WarehouseBgData::addItem(goods);
+  Warehouse_AverPrice::insertAverPrice(1);
+  Warehouse_ItemsCnt::insertCnt(100);
+  Warehouse_kefang_cnt::minus_kefangCnt(100);
+  WarehouseBgData::updateAllWarehouseUI();
+  ASSERT_TRUE(h->tap(slot("wuhuo", 1)));
+  test_support::expectScreenStandard(*h, "sell dialog", checks);
+  ASSERT_TRUE(h->tap("Button_guanbi"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TradeDialogShapeTest,
+                         ::testing::Values(std::pair{540, 1170}, std::pair{540, 960}, std::pair{1707, 960}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/MyApp/MyApp.h"
 #include "app/models/GameConstant/GameConstant.h"
 #include "app/models/MusicAndSound/MusicAndSound.h"
@@ -12,6 +14,7 @@
 #include "platform/Application.h"
 #include "platform/Armature.h"
 #include "platform/Audio.h"
+#include "platform/FileUtils.h"
 #include "support/AppHarness.h"
 
 namespace {
@@ -164,6 +167,31 @@ TEST_F(IntroSceneTest, SkipButtonKeepsToTheTopRightCornerAtEveryWidthAndAfterRes
     expectCorner(static_cast<float>(width));
   }
   EXPECT_TRUE(h.tap("Button_tiaoguo"));
+}
+
+TEST_F(IntroSceneTest, LightningOfPageTwoStaysClearOfTheChapterRibbon) {
+  for (int width : {540, 720, 1707}) {
+    h.resizeWidth(width);
+    enterIntro();
+    ASSERT_TRUE(h.tap("Button_jixu"));
+    const platform::Rect ribbon = h.find("Image_zhangjie")->boundingBoxInWorld();
+    const platform::Vec2 centre = animation("Login2")->position();
+    auto exported = platform::FileUtils::readFile("image/Animation_export/Login2/Login2.json");
+    ASSERT_TRUE(exported);
+    const auto doc = nlohmann::json::parse(*exported);
+    int bolts = 0;
+    for (const auto& bone : doc["bones"]) {
+      if (bone["name"].get<std::string>().rfind("bolt", 0) != 0) continue;
+      ++bolts;
+      const float w = bone["size"][0], bh = bone["size"][1];
+      const float x = centre.x + bone["pos"][0].get<float>() - w / 2;
+      const float y = centre.y + bone["pos"][1].get<float>() - bh / 2;
+      const bool apart = x + w <= ribbon.x || x >= ribbon.x + ribbon.width || y + bh <= ribbon.y ||
+                         y >= ribbon.y + ribbon.height;
+      EXPECT_TRUE(apart) << bone["name"] << " at " << width << " wide crosses the chapter ribbon";
+    }
+    EXPECT_EQ(bolts, 2);
+  }
 }
 
 TEST_F(IntroSceneTest, SwitchesOffKeepTheIntroductionSilent) {

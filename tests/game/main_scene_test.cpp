@@ -12,7 +12,9 @@
 #include "app/models/Dialogs/SettingsDialog.h"
 #include "app/models/Dialogs/StartDialog.h"
 #include "app/models/GameTime/GameTime.h"
+#include "app/models/TeachState/TeachState.h"
 #include "app/models/TopInfo/TopInfo.h"
+#include "app/models/VeskJiangquan/VeskJiangquan.h"
 #include "app/models/WarehouseBgData/Warehouse_ItemsCnt.h"
 #include "app/scenes/MainSceneSub/BottomBar.h"
 #include "main_scene_fixture.h"
@@ -73,6 +75,20 @@ TEST_F(MainSceneTest, TheRunCycleMovesTheBottomBarAndTheWorkButtons) {
   EXPECT_NE(text(slot("huowu", 1, "price")), "") << "the run start rolls a market";
 }
 
+TEST_F(MainSceneTest, HoldingAnExchangeButtonRepeatsOnTheScenesClock) {
+  enter();
+  VeskJiangquan::set(20000);
+  ASSERT_TRUE(h->tap("Button_kaishi_youxi"));
+  ASSERT_TRUE(h->press("Button_add_xianjin"));
+  h->advance(1.0f);
+  h->release();
+  EXPECT_GT(PlayerMoney::getPlayerMoney(), 6000) << "more than the one step of the press itself";
+  EXPECT_EQ(PlayerMoney::getPlayerMoney() + VeskJiangquan::get(), 5000 + 20000) << "vouchers become cash one for one";
+  const double cash = PlayerMoney::getPlayerMoney();
+  h->advance(1.0f);
+  EXPECT_EQ(PlayerMoney::getPlayerMoney(), cash) << "released: the repeat stops";
+}
+
 TEST_F(MainSceneTest, FiftyTwoPressesCountTheYearRedFromWeek45AndThenOfferTheEnd) {
   enter();
   startRun();
@@ -115,6 +131,18 @@ TEST_F(MainSceneTest, TheMarketButtonOutsidePlayMakesNoSoundAndChangesNothing) {
   ASSERT_TRUE(h->tap(slot("huowu", 1)));
   EXPECT_EQ(clicks(), before) << "work buttons and slots are silent outside PLAY too";
   EXPECT_FALSE(BuyItemsDialog::isDialogShown());
+}
+
+TEST_F(MainSceneTest, InTutorialModeBeforeItsMarketStepThePressOnlyClicks) {
+  enter();
+  startRun();
+  TeachState::set(true);
+  const std::string prices = text(slot("huowu", 1, "price")) + text(slot("huowu", 5, "price"));
+  const int before = clicks();
+  ASSERT_TRUE(h->tap("Button_shichang"));
+  EXPECT_EQ(clicks(), before + 1);
+  EXPECT_EQ(text("Label_shijian"), "0/52");
+  EXPECT_EQ(text(slot("huowu", 1, "price")) + text(slot("huowu", 5, "price")), prices);
 }
 
 TEST_F(MainSceneTest, InPlayThePressClicksOnceAfterTheTickAndWorkButtonsClick) {

@@ -130,4 +130,23 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenStandardTest, ::testing::ValuesIn(allPar
   return std::string(p.screen->name) + "_" + std::to_string(p.width) + (p.resized ? "_resized" : "");
 });
 
+// The parts of a background beside the design column cost memory that a window of the design
+// width or narrower never shows: they are there only on wider windows, and follow resizes.
+TEST_F(ScreenStandardTest, SidePartsOfBackgroundsShowOnlyOnWindowsWiderThanTheDesign) {
+  for (const ScreenCase* screen : {&kScreens[0], &kScreens[1], &kScreens[4]}) {
+    for (int start : {720, 1707}) {
+      AppHarness h(start, 960);
+      screen->open(h);
+      for (int width : {start, 540, 1707, 721, 720}) {
+        h.resizeWidth(width);
+        for (const char* side : {"Image_bg_left", "Image_bg_right"}) {
+          auto node = h.find(side);
+          ASSERT_TRUE(node) << screen->name << " has no " << side;
+          EXPECT_EQ(node->isVisible(), width > 720) << screen->name << " " << side << " at " << width;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace

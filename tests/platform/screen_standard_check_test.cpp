@@ -135,6 +135,17 @@ TEST_F(ScreenStandardCheckTest, TextMustFitItsBoxAndTheScreen) {
   EXPECT_FALSE(about(found, "\"Button_longTitle\"").empty());
 }
 
+TEST_F(ScreenStandardCheckTest, TextWithoutABoxMustStayOnThePanelItIsWrittenOn) {
+  auto plate = add(Node::create(), "Image_plate", {270, 480}, {200, 60});
+  add(platform::Label::create("第一章", "", 28), "Label_short", {100, 30}, {0, 0}, plate);
+  add(platform::Label::create("第一章 · 一个很长很长的标题", "", 28), "Label_long", {100, 30}, {0, 0}, plate);
+  auto found = problems();
+  EXPECT_TRUE(about(found, "\"Label_short\"").empty());
+  auto longOne = about(found, "\"Label_long\"");
+  ASSERT_EQ(longOne.size(), 1u);
+  EXPECT_NE(longOne.front().find("runs off \"Image_plate\""), std::string::npos) << longOne.front();
+}
+
 class WideScreenStandardCheckTest : public ScreenStandardCheckTest {
  protected:
   WideScreenStandardCheckTest() : ScreenStandardCheckTest(1707) {}

@@ -85,25 +85,7 @@ bool AppHarness::tapAsPlayer(const Node::Ptr& node) {
   return reached;
 }
 
-namespace {
-void collectNamed(const Node::Ptr& root, std::string_view name, std::vector<Node::Ptr>& found) {
-  for (const auto& child : root->children()) {
-    if (child->name() == name) found.push_back(child);
-    collectNamed(child, name, found);
-  }
-}
-}  // namespace
-
-Node::Ptr AppHarness::findForTap(std::string_view name) const {
-  auto s = app_->runningScene();
-  if (!s) return nullptr;
-  std::vector<Node::Ptr> named;
-  collectNamed(s, name, named);
-  // Children are kept in drawing order, so the last tappable one is the one on top.
-  for (auto it = named.rbegin(); it != named.rend(); ++it)
-    if (platform::tapTarget(*it).refusal.empty()) return *it;
-  return named.empty() ? nullptr : named.front();
-}
+Node::Ptr AppHarness::findForTap(std::string_view name) const { return platform::findForTap(app_->runningScene(), name); }
 
 bool AppHarness::press(std::string_view name) {
   auto node = findForTap(name);

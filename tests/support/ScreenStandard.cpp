@@ -342,6 +342,15 @@ void checkTexts(Fonts& fonts, const Node& n, const std::vector<DrawRecorder::Tex
       problems.push_back(who + ": a line " + fmt(block->width()) + " wide in a box " + fmt(t.box.width) + " wide");
     }
     Rect extent = textExtent(*block, t);
+    // A label without a box width grows from its position; it must stay on the panel it is on.
+    if (t.box.width <= 0) {
+      if (auto parent = n.parent(); parent && !dynamic_cast<const platform::Scene*>(parent.get())) {
+        Rect panel = parent->boundingBoxInWorld();
+        if (panel.width > 0 && (extent.x < panel.x - kSlack || extent.x + extent.width > panel.x + panel.width + kSlack))
+          problems.push_back(who + ": text at " + describeRect(extent) + " runs off \"" + nameOf(*parent) + "\" (" +
+                             describeRect(panel) + ")");
+      }
+    }
     if (auto clipped = clippedBox(n, extent)) {
       if (auto edges = edgesCrossed(*clipped); !edges.empty())
         problems.push_back(who + ": text at " + describeRect(*clipped) + " crosses the " + edges);

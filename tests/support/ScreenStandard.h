@@ -12,8 +12,9 @@
 //    for captions and logos baked into pictures.
 //  - text: every text a Label, a Button title or an EditBox draws, measured with its own font the
 //    way the renderer lays it out: text that wraps onto more lines than its box is high, a line
-//    wider than its box, or text that spills past a screen edge (labels without a box width grow
-//    from their position and never wrap).
+//    wider than its box, or text that spills past a screen edge. A label without a box width grows
+//    from its position and never wraps: its text must stay across its parent's box (the panel,
+//    ribbon or button it is written on) when the parent has a width.
 //  - background: the window rendered offscreen must have no uncovered (pure black) columns, so
 //    black side bars are caught on wide windows. Turn off for a dialog shown on a bare test stage.
 //

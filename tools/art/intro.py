@@ -183,24 +183,36 @@ def buttons():
     return jixu, tiaoguo
 
 
+def render_page_bg(drawing, stem):
+    """A page's wide background: the column picture FOLDER + stem + ".png" (returned) and its
+    side parts beside it."""
+    column = FOLDER + stem + ".png"
+    kit.render_wide(_svg(WIDE, 960, drawing), column, *side_paths(stem), SIDE)
+    return column
+
+
+def side_paths(stem):
+    return FOLDER + stem + "_left.png", FOLDER + stem + "_right.png"
+
+
 def page_layout(page, chapter, lines, background, extra, jixu, tiaoguo=None):
     """Everything but the background and the skip button stays inside the middle 540 units of
     the design column, so it shows whole on the narrowest window; the skip button sits in the
     top-right corner (the scene keeps it there on any width)."""
-    children = []
+    children = kit.side_images(*side_paths("login%d_bg" % page), SIDE)
     if background:
-        children.append(image("Image_bg", (360, 480), (WIDE, 960), background))
+        children.append(image("Image_bg", (360, 480), (720, 960), background))
     children += extra
     cw, ch = CAPTION_SIZE
-    text_box = (cw - 40, 44)
+    # The captions are single lines without a box of their own: a boxed label is laid out afresh
+    # in every frame, which the animated pages cannot afford. They must fit their panel.
     children += [
         image("Image_zhangjie", RIBBON, RIBBON_SIZE, FOLDER + "chapter_ribbon.png", children=[
-            label("Label_zhangjie", (RIBBON_SIZE[0] / 2, 38), chapter, 28, C["brown_deep"],
-                  box=(RIBBON_SIZE[0] - 70, 40))]),
+            label("Label_zhangjie", (RIBBON_SIZE[0] / 2, 38), chapter, 28, C["brown_deep"])]),
         # the panel itself is painted into the backdrop
         node("Node", "Image_zimu", CAPTION, CAPTION_SIZE, children=[
-            label("Label_zimu_1", (cw / 2, ch / 2 + 24), lines[0], 26, C["white"], box=text_box),
-            label("Label_zimu_2", (cw / 2, ch / 2 - 24), lines[1], 26, C["gold_light"], box=text_box)]),
+            label("Label_zimu_1", (cw / 2, ch / 2 + 24), lines[0], 26, C["white"]),
+            label("Label_zimu_2", (cw / 2, ch / 2 - 24), lines[1], 26, C["gold_light"])]),
         image("Image_yeshu", (170, 62), (120, 24), FOLDER + "page_dots_%d.png" % page),
         button("Button_jixu", (520, 62), (200, 76), jixu),
     ]
@@ -399,7 +411,7 @@ def lamp_light(strength):
 
 def login1():
     bg = FOLDER + "login1_bg.png"
-    kit.render_svg(_svg(WIDE, 960, wide(room_sides, backdrop(bg_room, lamp_light(LAMP_DIM)))), bg)
+    render_page_bg(wide(room_sides, backdrop(bg_room, lamp_light(LAMP_DIM))), "login1_bg")
     a = Armature("Login1", (720, 960))
     # the room under the lamp lit at full strength, faded in and out over the dim background;
     # it is opaque, so it lies under everything else that moves
@@ -603,7 +615,7 @@ def bag_pic(s, w, h):
 
 def login2():
     bg = FOLDER + "login2_bg.png"
-    kit.render_svg(_svg(WIDE, 960, wide(storm_sides, backdrop(bg_storm))), bg)
+    render_page_bg(wide(storm_sides, backdrop(bg_storm)), "login2_bg")
     a = Armature("Login2", (WIDE, 960))
     k = HERO_K
     # The sky is a flip-book of opaque pictures of the whole stormy scene: rain in three
@@ -613,12 +625,14 @@ def login2():
     # chapter ribbon, which the page draws beneath them; a thin white strip flashes over it.
     top, bottom = STORM_TOP, STORM_FLASH_H
     box = (720, bottom - top)
-    # On wide windows the sky beside the column flashes too: a tiny white picture stretched over
-    # each side, faded like the strip over the ribbon (the flash is a white veil either way).
-    # They come first, so the column's opaque pictures cover any pixel where the two meet.
-    side_flash = (SIDE, bottom)
-    for name, cx in (("flash_left", -SIDE / 2), ("flash_right", 720 + SIDE / 2)):
-        a.bone(name, (8, 8), L(cx, bottom / 2), flash_pic)
+    # On wide windows the sky beside the column flashes too: a white picture over each side,
+    # faded like the strip over the ribbon (the flash is a white veil either way). Drawn at its
+    # own size (the software renderer scales a faded picture through a copy of the whole box,
+    # even off screen), and one picture for both sides. They come first, so the column's opaque
+    # pictures cover any pixel where the two meet.
+    a.bone("flash_left", (SIDE, bottom), L(-SIDE / 2, bottom / 2), flash_pic)
+    a.bone("flash_right", (SIDE, bottom), L(720 + SIDE / 2, bottom / 2))
+    a.bones[-1]["image"] = a.bones[-2]["image"]
     scenes = [("rain%d" % (i + 1), seed, 0) for i, seed in enumerate((31, 32, 33))]
     scenes += [("flash%d" % (i + 1), 31, level) for i, level in enumerate(FLASH_LEVELS)]
     for name, seed, level in scenes:
@@ -628,7 +642,7 @@ def login2():
     a.bone("flash_top", (718, top), L(360, top / 2), flash_pic)
     # the first bolt strikes from under the chapter ribbon, never across it
     a.bone("bolt1", (150, 400), L(170, STORM_TOP + 10 + 200), bolt_pic)
-    a.bone("bolt2", (120, 330), L(580, 210), bolt_pic)
+    a.bone("bolt2", (120, 330), L(560, 210), bolt_pic)
     feet = L(380, GROUND - 4)
     a.bone("bag", (int(70 * k), int(100 * k)), L(490, GROUND - 58), bag_pic)
     a.bone("hero", None, feet)
@@ -655,9 +669,8 @@ def login2():
         shown.append((t, name, level))
     tracks = {name: steps(D, *[(t, {"opacity": 1 if n == name else 0}) for t, n, _ in shown]) for name, _, _ in scenes}
     tracks["flash_top"] = steps(D, *[(t, {"opacity": lv}) for t, _, lv in shown])
-    stretch = {"scaleX": side_flash[0] / 8, "scaleY": side_flash[1] / 8}
     for name in ("flash_left", "flash_right"):
-        tracks[name] = steps(D, *[(t, dict(stretch, opacity=lv)) for t, _, lv in shown])
+        tracks[name] = steps(D, *[(t, {"opacity": lv}) for t, _, lv in shown])
     tracks.update({
         # lightning flickers on and off
         "bolt1": steps(D, (0, {"opacity": 0}), (0.04, {"opacity": 1}), (0.16, {"opacity": 0}), (0.24, {"opacity": 1}),
@@ -768,7 +781,7 @@ def twinkle(s, w, h):
 
 def login3():
     bg = FOLDER + "login3_bg.png"
-    kit.render_svg(_svg(WIDE, 960, wide(city_sides, backdrop(bg_city))), bg)
+    render_page_bg(wide(city_sides, backdrop(bg_city)), "login3_bg")
     # as wide as the backdrop, so the train and the plane cross the whole width on wide windows
     a = Armature("Login3", (WIDE, 960))
     k = HERO_K
@@ -934,8 +947,12 @@ def huoyan():
     piece of the same scene with the full glow and the back flame stretched fades in and out,
     so the light breathes and the big flame heaves. The flames in front flicker through a few
     drawings each, in their own order."""
-    a = Armature("Login3_Huoyan", (WIDE, 960))
-    a.bone("backdrop", (WIDE, 960), (0, 0), wide(night_sides, fire_scene(FIRE_GLOW_DIM)))
+    a = Armature("Login3_Huoyan", (720, 960))
+    # the column of the wide backdrop; page 4's layout carries its side parts
+    a.bone("backdrop", (720, 960), (0, 0))
+    a.bones[-1]["image"] = "backdrop.png"
+    kit.render_wide(_svg(WIDE, 960, wide(night_sides, fire_scene(FIRE_GLOW_DIM))), a.folder + "backdrop.png",
+                    *side_paths("login4_bg"), SIDE)
     back = FLAMES["back"]
     (gx, gy), (gw, gh) = FIRE_GLOW
     bx, by = back.foot_in_background()

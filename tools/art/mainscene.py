@@ -313,9 +313,9 @@ def main_layout(paths):
         button("Button_jieshu_youxi", (360, 46), (260, 76), paths["jieshu"], visible=False),
     ])
     children = [
-        image("Image_bg_l", (360 - 720, 480), (720, 960), MAIN + "main_bg.png"),
-        image("Image_bg", (360, 480), (720, 960), MAIN + "main_bg.png"),
-        image("Image_bg_r", (360 + 720, 480), (720, 960), MAIN + "main_bg.png"),
+        image("Image_city_l", (360 - 720, 480), (720, 960), MAIN + "main_bg.png"),
+        image("Image_city", (360, 480), (720, 960), MAIN + "main_bg.png"),
+        image("Image_city_r", (360 + 720, 480), (720, 960), MAIN + "main_bg.png"),
         bar,  # under the column: on very wide screens the grown bar reaches behind the work buttons
         panels,
         button("Button_settings_main", (680, 920), (76, 76), paths["settings"]),
@@ -323,14 +323,18 @@ def main_layout(paths):
     kit.write_json("image/UI_json/MainScene/MainScene.json", layout(children))
 
 
+# Narrow enough for the narrowest window a player meets (443 units wide on a 540 x 1170 phone).
+DIALOG_W, DIALOG_H = 420, 340
+
+
 def goods_dialog(module, ok_name, ok_paths, verb):
     """The buy or sell dialog: goods name in the title bar, the prompt, the count entry, OK."""
-    w, h = 520, 340
+    w, h = DIALOG_W, DIALOG_H
     children = [
         kit.dim_panel(),
-        image("Image_bg", (360, 480), (w, h), COMMON + "panel_520x340.png", children=[
+        image("Image_bg", (360, 480), (w, h), MAIN + "BuyItemsDialog/panel_goods.png", children=[
             label("Label_xuanzhong_item", (w / 2, h - 51), "", 30, C["white"]),
-            label("Label_neirong", (w / 2, 226), "", 26, C["ink"], box=(440, 70)),
+            label("Label_neirong", (w / 2, 226), "", 26, C["ink"], box=(w - 60, 70)),
             # the entry box lies on the scene at the screen centre, 7 units down: box y 163
             label(None, (w / 2 - 118, 163), verb + "数量", 24, C["brown"]),
             image("Input_num_pos", (w / 2, 163), (100, 40), "image/MainScene/BuyItemsDialog/wuhuo_button_bg.png"),
@@ -344,6 +348,7 @@ def goods_dialog(module, ok_name, ok_paths, verb):
 
 def main():
     paths = all_pictures()
+    kit.render_svg(kit.panel_svg(DIALOG_W, DIALOG_H, True), MAIN + "BuyItemsDialog/panel_goods.png")
     main_layout(paths)
     goods_dialog("BuyItemsDialog", "Button_mairu", paths["mairu"], "买入")
     goods_dialog("SellItemsDialog", "Button_maichu", paths["maichu"], "卖出")

@@ -17,6 +17,7 @@ TITLE = "都市逆袭记"
 # even so the design column stays centred): SIDE units of extra night city on either side.
 WIDE = 1708
 SIDE = (WIDE - 720) // 2
+SIDE_PICTURES = ("image/TitleScene/title_bg_left.png", "image/TitleScene/title_bg_right.png")
 SUBTITLE = "5000元闯荡大都市"
 FOLDER = "image/TitleScene/"
 
@@ -99,7 +100,15 @@ def sky(ray_opacity, ray_reach, ray_turn):
         side_city(s)
         s.add('<g transform="translate(%s 0)">' % SIDE)
         backdrop(s, 720, 960)
+        # The rays fade out before the column's edges: the glowing copy of the sky is only the
+        # column wide, so on wide windows nothing of them may reach past it.
+        fade = s.lin([(0, "#000000"), (0.14, "#ffffff"), (0.86, "#ffffff"), (1, "#000000")], x2=1, y2=0)
+        mask = s.uid("mask")
+        s.defs.append('<mask id="%s" maskUnits="userSpaceOnUse" x="0" y="0" width="720" height="960">'
+                      '<rect width="720" height="960" fill="%s"/></mask>' % (mask, fade))
+        s.add('<g mask="url(#%s)">' % mask)
         rays(s, RAYS_CENTRE[0], RAYS_CENTRE[1], 450 * ray_reach, ray_opacity, ray_turn)
+        s.add("</g>")
         logo_plate(s, LOGO_CENTRE[0], LOGO_CENTRE[1], *LOGO_SIZE)
         s.add('<g transform="translate(0 %s)">' % CITY_TOP)
         city_front(s, 720, 960 - CITY_TOP)
@@ -177,7 +186,7 @@ def title_scene():
                                  disabled=False)
     gengduo = kit.make_button_set(FOLDER + "btn_gengduo", 84, 84, "teal", icon=ui.icon_grid, radius=34,
                                   disabled=False)
-    children = [
+    children = kit.side_images(*SIDE_PICTURES, SIDE) + [
         button("Button_kaishi", (360, 250), (320, 100), kaishi),
         button("Button_shezhi", (670, 900), (84, 84), shezhi),
         button("Button_gengduo", (50, 900), (84, 84), gengduo),
@@ -186,18 +195,21 @@ def title_scene():
 
 
 def biaoti():
-    a = Armature("MN_biaoti", (WIDE, 960))
-    a.bone("bg", (WIDE, 960), (0, 0), sky(0.7, 1.0, 0))
-    # the same sky with brighter, longer rays, turned a little, over the top of the backdrop;
-    # only as wide as the rays reach, so it meets the backdrop where neither has any
-    glow_w, glow_h = 1000, 740  # past the reach of the longer rays (486 from their centre)
-    a.bone("rays", (glow_w, glow_h), (0, 480 - glow_h / 2),
-           cropped(sky(1.0, 1.08, 3), SIDE + RAYS_CENTRE[0] - glow_w / 2, 0))
+    a = Armature("MN_biaoti", (720, 960))
+    # the column of the wide sky; the title layout carries its side parts
+    a.bone("bg", (720, 960), (0, 0))
+    a.bones[-1]["image"] = "bg.png"
+    wide_sky = kit.Svg(WIDE, 960)
+    sky(0.7, 1.0, 0)(wide_sky, WIDE, 960)
+    kit.render_wide(wide_sky, a.folder + "bg.png", *SIDE_PICTURES, SIDE)
+    # the same sky with brighter, longer rays, turned a little, over the top of the backdrop
+    glow_h = 740  # down past the reach of the longer rays
+    a.bone("rays", (720, glow_h), (0, 480 - glow_h / 2), cropped(sky(1.0, 1.08, 3), SIDE, 0))
     # pictureless pivots carry the moving groups, so children never depend on a parent's box
     a.bone("logo", None, (0, 250))
     a.bone("logo_text", LOGO_SIZE, (0, 0), logo, parent="logo")
     a.bone("ribbon", (480, 84), (0, -126), ribbon, parent="logo")
-    coins = [("coin1", (-170, 150), 60, 0.0), ("coin2", (230, 140), 56, 0.5), ("coin3", (-220, -180), 48, 1.0)]
+    coins = [("coin1", (-120, 160), 60, 0.0), ("coin2", (215, -232), 56, 0.5), ("coin3", (-200, -205), 48, 1.0)]
     for name, pos, size, _ in coins:
         a.bone(name, (size, size), pos, coin_pic, parent="logo")
     sparks = [("spark1", (-200, 40), 56), ("spark2", (190, 60), 48), ("spark3", (60, -40), 40),

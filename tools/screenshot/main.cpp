@@ -22,6 +22,7 @@
 #include "app/MyApp/WindowSize.h"
 #include "platform/Audio.h"
 #include "platform/Device.h"
+#include "platform/EditBox.h"
 #include "platform/SaveFacility.h"
 #include "platform/TapCheck.h"
 
@@ -34,7 +35,7 @@ constexpr std::string_view kUsage =
     "       screenshot [options] --script FILE\n"
     "\n"
     "Renders the game offscreen (no window) and writes PNG files.\n"
-    "SCENE is TitleScene or LoginScene; it plays for one second before the shot.\n"
+    "SCENE is TitleScene, LoginScene or MainScene; it plays for one second before the shot.\n"
     "\n"
     "Options:\n"
     "  --help              show this help and exit\n"
@@ -44,7 +45,10 @@ constexpr std::string_view kUsage =
     "\n"
     "Script steps, one per line (blank lines and lines starting with # are skipped):\n"
     "  scene NAME          enter the scene NAME at once (the title screen is running at start)\n"
-    "  tap NAME            tap the middle of the topmost visible node NAME of the running scene\n"
+    "  tap NAME            tap the middle of the node NAME as a player would: refused when it is\n"
+    "                      hidden, disabled, off the screen or under a layer taking the touch\n"
+    "                      (of several nodes of that name, the topmost one that can be tapped)\n"
+    "  type TEXT           type TEXT into the entry box being edited (tap it first)\n"
     "  advance SECONDS     move the clock on (animations, cross-fades, delayed calls)\n"
     "  size WxH            resize the window to W x H pixels\n"
     "  shot FILE.png       write the screen to FILE.png\n";
@@ -83,26 +87,14 @@ void advance(MyApp& app, float seconds) {
   }
 }
 
-// The last visible node of that name in drawing order, or nullptr.
-platform::Node::Ptr topmostVisible(const platform::Node& root, const std::string& name) {
-  platform::Node::Ptr found;
-  for (const auto& child : root.children()) {
-    if (!child->isVisible()) continue;
-    if (child->name() == name) found = child;
-    if (auto below = topmostVisible(*child, name)) found = below;
-  }
-  return found;
-}
-
 // Refuses what a player could not tap: a hidden or disabled node, one off the visible screen,
 // or one under a layer that swallows the touch. A dialog may reuse a name of the screen under it
 // (the start dialog's start button): the topmost visible one is the one a player sees.
 void tap(MyApp& app, const std::string& name) {
   if (app.inTransition()) throw Failure("the scene is still fading in; advance the clock first");
   auto scene = app.runningScene();
-  if (!scene || !scene->findByName(name)) throw Failure("no node named '" + name + "' in the running scene");
-  auto node = topmostVisible(*scene, name);
-  if (!node) throw Failure("the node '" + name + "' is hidden");
+  auto node = platform::findForTap(scene, name);
+  if (!node) throw Failure("no node named '" + name + "' in the running scene");
   const auto target = platform::tapTarget(node);
   if (!target.refusal.empty()) throw Failure("cannot tap '" + name + "': " + target.refusal);
   app.touchBegan(target.point);
@@ -120,6 +112,9 @@ void runStep(MyApp& app, const std::string& verb, const std::string& arg) {
     app.tick(0);
   } else if (verb == "tap") {
     tap(app, arg);
+  } else if (verb == "type") {
+    if (!platform::EditBox::focused()) throw Failure("no entry box is being edited; tap one first");
+    app.textInput(arg);
   } else if (verb == "advance") {
     char* end = nullptr;
     const float seconds = std::strtof(arg.c_str(), &end);

@@ -2,6 +2,7 @@
 // runner's taps, so that neither reaches what a finger cannot.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Geometry.h"
@@ -22,6 +23,11 @@ TapTarget tapTarget(const Node::Ptr& node);
 // it; for a node that takes no touch itself, to the node holding it). Anything else means a
 // layer above it swallowed the touch.
 bool touchReached(const std::vector<Node::Ptr>& claimants, const Node& node);
+
+// The node a player means by that name below root: where several share it (a dialog's start
+// button over the screen's own), the topmost one that passes tapTarget; else the first found;
+// nullptr when none has the name.
+Node::Ptr findForTap(const Node::Ptr& root, std::string_view name);
 
 // "a", "b" names of the claimants, for refusal messages.
 std::string describeNodes(const std::vector<Node::Ptr>& nodes);

@@ -8,6 +8,7 @@
 #include "app/models/QiandaoManager/QiandaoManager.h"
 #include "app/scenes/LoginSceneSub/IntroPage.h"
 #include "app/scenes/LoginSceneSub/LoginSceneSub_2.h"
+#include "app/scenes/WideBackdrop.h"
 #include "config/config.h"
 #include "platform/Application.h"
 
@@ -60,6 +61,7 @@ void LoginScene::placeSkipButton() {
 
 void LoginScene::onScreenResized(float oldWidth) {
   Stage::onScreenResized(oldWidth);  // keeps the pages and the animations centred
+  for (const auto& page : children()) WideBackdrop::fit(*page);
   placeSkipButton();
 }
 

@@ -6,6 +6,7 @@
 #include "app/models/Dialogs/LoginSettingsDialog.h"
 #include "app/models/MusicAndSound/MusicAndSound.h"
 #include "app/models/ShareManager/ShareManager.h"
+#include "app/scenes/WideBackdrop.h"
 #include "config/config.h"
 #include "platform/Application.h"
 #include "platform/Device.h"
@@ -32,6 +33,8 @@ void TitleScene::build() {
   ShareManager::initShare();
 
   auto layout = DialogFrame::open(*this, "TitleScene", 2);
+  layout_ = layout;
+  WideBackdrop::fit(*layout);
 
   std::weak_ptr<platform::Node> weakLayout = layout;
   if (auto kaishi = layout->find<platform::Button>("Button_kaishi")) {
@@ -75,5 +78,6 @@ void TitleScene::onEnterScene() { MusicAndSound::myPlayMusic(config::MUSIC.login
 
 void TitleScene::onScreenResized(float oldWidth) {
   Stage::onScreenResized(oldWidth);  // keeps the layout and the animation centred
+  if (auto layout = layout_.lock()) WideBackdrop::fit(*layout);
   placeEdgeButtons();
 }
