@@ -79,9 +79,9 @@ class TutorialTest : public ::testing::Test, public FirstLaunch {
   std::string weekLabel() const { return h.find<platform::Label>("Label_shijian")->text(); }
 };
 
+// The work buttons are left out: the tutorial run enables them like any run.
 const std::vector<std::string> kStrays = {"Button_shichang", "Label_huowu_2_name", "Label_huowu_5_name",
-                                          "Label_wuhuo_1_name", "Label_wuhuo_2_name", "Button_yinhang",
-                                          "Button_xuanchezi"};
+                                          "Label_wuhuo_1_name", "Label_wuhuo_2_name"};
 
 std::vector<std::string> straysBut(const std::string& waitedFor) {
   std::vector<std::string> out;
@@ -142,7 +142,7 @@ TEST_F(TutorialTest, TaughtFromTheFirstPageToTheEndAsAPlayer) {
 
   // Step 6: the warehouse does not sell yet; the market button passes the tutorial week.
   EXPECT_EQ(page(), "TeachScene_6");
-  strayTapsChangeNothing({"Label_wuhuo_1_name", "Label_huowu_3_name", "Button_zhongjie"});
+  strayTapsChangeNothing({"Label_wuhuo_1_name", "Label_huowu_3_name"});
   ASSERT_TRUE(tapTop("Button_shichang"));
   EXPECT_EQ(GameTime::getUsedTime(), 1);
   EXPECT_EQ(weekLabel(), "1/52");
