@@ -168,7 +168,7 @@ WORK_BUTTONS = [  # node, caption, icon, style
     ("Button_paomeizi", "约会", ic_date, "gold"),
     ("Button_xuanchezi", "买车", ic_car, "gold"),
 ]
-WORK_W, WORK_H = 92, 104
+WORK_W, WORK_H = 80, 98
 
 
 def work_button_set(stem, caption, draw, style):
@@ -201,7 +201,7 @@ def all_pictures():
         "kaishi": kit.make_button_set(MAIN + "btn_kaishi_youxi", 260, 76, "gold", "开始游戏", 32, disabled=False),
         "shichang": kit.make_button_set(MAIN + "btn_shichang", 260, 76, "green", "下一周", 32, disabled=False),
         "jieshu": kit.make_button_set(MAIN + "btn_jieshu_youxi", 260, 76, "red", "结束游戏", 32, disabled=False),
-        "settings": kit.make_button_set(MAIN + "btn_settings", 84, 84, "teal", icon=ui.icon_gear, radius=34,
+        "settings": kit.make_button_set(MAIN + "btn_settings", 76, 76, "teal", icon=ui.icon_gear, radius=30,
                                         disabled=False),
         "mairu": kit.make_button_set(MAIN + "BuyItemsDialog/btn_mairu", 220, 84, "gold", "买入"),
         "maichu": kit.make_button_set(MAIN + "SellItemsDialog/btn_maichu", 220, 84, "green", "卖出"),
@@ -312,7 +312,7 @@ def main_layout(paths):
         image("Image_bg", (360, 480), (960, 480), MAIN + "main_bg.png", scale=2),
         bar,  # under the column: on very wide screens the grown bar reaches behind the work buttons
         panels,
-        button("Button_settings_main", (680, 920), (84, 84), paths["settings"]),
+        button("Button_settings_main", (680, 920), (76, 76), paths["settings"]),
     ]
     kit.write_json("image/UI_json/MainScene/MainScene.json", layout(children))
 

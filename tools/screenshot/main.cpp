@@ -24,6 +24,7 @@
 #include "platform/Device.h"
 #include "platform/Random.h"
 #include "platform/SaveFacility.h"
+#include "platform/TapCheck.h"
 
 namespace fs = std::filesystem;
 
@@ -84,12 +85,6 @@ void advance(MyApp& app, float seconds) {
   }
 }
 
-bool isWithin(const platform::Node& node, const platform::Node* ancestor) {
-  for (const platform::Node* n = &node; n; n = n->parent().get())
-    if (n == ancestor) return true;
-  return false;
-}
-
 // The last visible node of that name in drawing order, or nullptr.
 platform::Node::Ptr topmostVisible(const platform::Node& root, const std::string& name) {
   platform::Node::Ptr found;
@@ -101,21 +96,23 @@ platform::Node::Ptr topmostVisible(const platform::Node& root, const std::string
   return found;
 }
 
+// Refuses what a player could not tap: a hidden or disabled node, one off the visible screen,
+// or one under a layer that swallows the touch.
 void tap(MyApp& app, const std::string& name) {
   if (app.inTransition()) throw Failure("the scene is still fading in; advance the clock first");
   auto scene = app.runningScene();
-  if (!scene || !scene->findByName(name)) throw Failure("no node named '" + name + "' in the running scene");
   // A dialog may reuse a name of the screen under it (the start dialog's start button): the
   // topmost visible one is the one a player sees.
-  auto node = topmostVisible(*scene, name);
-  if (!node) throw Failure("the node '" + name + "' is hidden");
-  const platform::Rect box = node->boundingBoxInWorld();
-  const platform::Vec2 middle{box.x + box.width / 2, box.y + box.height / 2};
-  app.touchBegan(middle);
-  bool reached = false;
-  for (const auto& claimant : app.touchClaimants()) reached = reached || isWithin(*claimant, node.get());
-  app.touchEnded(middle);
-  if (!reached) throw Failure("the tap on '" + name + "' went to something lying above it");
+  auto node = scene ? topmostVisible(*scene, name) : nullptr;
+  if (!node && scene) node = scene->findByName(name);
+  if (!node) throw Failure("no node named '" + name + "' in the running scene");
+  const auto target = platform::tapTarget(node);
+  if (!target.refusal.empty()) throw Failure("cannot tap '" + name + "': " + target.refusal);
+  app.touchBegan(target.point);
+  const auto claimants = app.touchClaimants();
+  app.touchEnded(target.point);
+  if (!platform::touchReached(claimants, *node))
+    throw Failure("the tap on '" + name + "' went to " + platform::describeNodes(claimants) + " lying above it");
 }
 
 void runStep(MyApp& app, const std::string& verb, const std::string& arg) {

@@ -69,7 +69,8 @@ MainScene::Ptr MainScene::create() {
 }
 
 void MainScene::build() {
-  // The hold-to-repeat of the start dialog's exchange buttons, for the scene's whole life.
+  // The game's only repeating timer: the hold-to-repeat of the start dialog's exchange buttons.
+  // It runs for the scene's whole life, whether or not the dialog is open.
   schedule([](float) { StartDialog::step(); }, 0.1f);
 
   auto layout = DialogFrame::open(*this, "MainScene", 1);

@@ -12,6 +12,7 @@ GoodsCountDialog GoodsCountDialog::open(Stage& stage, std::string_view module, i
   d.root = DialogFrame::open(stage, module, GameConstant::DialogLayer1);
   if (auto marker = d.root->findByName("Input_num_pos")) marker->hide();
   d.box = NumericEntryBox::create(stage, {platform::Screen::cx(), platform::Screen::cy() - 7});
+  d.box->setName(kEntryBox);
   d.box->setText(std::to_string(proposed));
   std::weak_ptr<platform::EditBox> weakBox = d.box;
   d.box->onEditingBegan([weakBox] {

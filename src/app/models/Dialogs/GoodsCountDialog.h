@@ -11,6 +11,8 @@
 class Stage;
 
 struct GoodsCountDialog {
+  static constexpr const char* kEntryBox = "EditBox_num";
+
   platform::Node::Ptr root;
   platform::EditBox::Ptr box;
   // Removes the layout and the box, then runs the afterClose given to open.
