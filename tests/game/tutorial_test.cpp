@@ -13,6 +13,7 @@
 #include "app/models/WarehouseBgData/WarehouseBgData.h"
 #include "app/models/WarehouseBgData/Warehouse_ItemsCnt.h"
 #include "platform/Label.h"
+#include "support/ScreenStandard.h"
 #include "tutorial_fixture.h"
 
 namespace {
@@ -253,5 +254,66 @@ TEST_F(TutorialTest, ASecondLaunchShowsNoTutorial) {
   EXPECT_EQ(pages(), std::vector<std::string>{});
   EXPECT_FALSE(listsTheFirstFiveGoods() && marketPrices() == kWeekOnePrices);
 }
+
+
+// The taught path as a table: the page, its marker and the main-screen control that marker names
+// (empty: none, or a control not on the main screen), and how the player leaves the page.
+struct PathStep {
+  const char* page;
+  const char* marker;
+  const char* control;
+  std::vector<const char*> taps;
+};
+
+const std::vector<PathStep> kPath = {
+    {"TeachScene_1", "", "", {"Button_butaiqingchu"}},
+    {"TeachScene_2", "Image_kaishi_youxi", "Button_kaishi_youxi", {"Button_kaishi_youxi"}},
+    {"TeachScene_3", "Image_kaishi", "", {"Button_kaishi_youxi"}},
+    {"TeachScene_4", "Image_dianji_pingmu", "", {"Button_all_bg"}},
+    {"TeachScene_5", "Image_mairu", "Label_huowu_1_name", {"Label_huowu_1_name", "Button_mairu"}},
+    {"TeachScene_6", "Image_shichang_diaoyan", "Button_shichang", {"Button_shichang"}},
+    {"TeachScene_7", "Image_maichu", "Label_wuhuo_1_name", {"Label_wuhuo_1_name", "Button_maichu"}},
+    {"TeachScene_8", "Image_dianji_pingmu", "", {"Button_all_bg"}},
+    {"TeachScene_9", "Image_dianji_pingmu", "", {"Button_all_bg"}},
+    {"TeachScene_10", "Image_dianji_pingmu", "", {"Button_all_bg"}},
+    {"TeachScene_11", "Image_dianji_pingmu", "", {"Button_all_bg"}},
+    {"TeachScene_12", "Image_dianji_pingmu", "", {"Button_all_bg"}},
+    {"TeachScene_13", "Image_dianji_pingmu", "", {"Button_all_bg"}},
+    {"TeachScene_jieshu", "", "", {"Button_haode"}},
+};
+
+class TutorialScreenTest : public ::testing::TestWithParam<int>, public FirstLaunch {
+ protected:
+  TutorialScreenTest() : FirstLaunch(GetParam()) {}
+};
+
+platform::Vec2 centreOf(const platform::Node& node) {
+  const auto box = node.boundingBoxInWorld();
+  return {box.x + box.width / 2, box.y + box.height / 2};
+}
+
+// Every page at both ends of the supported widths: texts that fit their boxes, the caption,
+// the marker and the buttons inside the visible width, and each marker on the control it names.
+TEST_P(TutorialScreenTest, EveryPageMeetsTheScreenStandardWithItsMarkerOnItsControl) {
+  for (const PathStep& step : kPath) {
+    SCOPED_TRACE(step.page);
+    closeMessages();
+    ASSERT_EQ(page(), step.page);
+    std::vector<std::string> inside = {"Image_caption", "Image_kuang"};
+    if (*step.marker) inside.emplace_back(step.marker);
+    test_support::expectScreenStandard(h, step.page, {.alsoInside = inside, .mayCrossEdge = {"Button_all_bg"}});
+    if (*step.control) {
+      auto marker = scene->findByName(step.page)->findByName(step.marker);
+      auto control = scene->findByName(step.control);
+      ASSERT_TRUE(marker && control);
+      EXPECT_NEAR(centreOf(*marker).x, centreOf(*control).x, 1.0f);
+      EXPECT_NEAR(centreOf(*marker).y, centreOf(*control).y, 1.0f);
+    }
+    for (const char* name : step.taps) ASSERT_TRUE(tapTop(name)) << name;
+  }
+  EXPECT_EQ(page(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, TutorialScreenTest, ::testing::Values(540, 720, 1707));
 
 }  // namespace

@@ -202,7 +202,7 @@ def dialog_page(page, buttons, paths):
     """A dialog with the guide over it; dims the screen and takes every touch."""
     title, text = TEXTS[page]
     w, h = 520, 340
-    box = image("Image_bg", (360, 440), (w, h), "image/Common/panel_520x340.png", children=[
+    box = image("Image_kuang", (360, 440), (w, h), "image/Common/panel_520x340.png", children=[
         label("Label_title", (w / 2, h - 51), title, 30, C["ink"]),
         label("Label_text", (w / 2, h / 2 + 10), text, 26, C["ink"], box=(w - 70, 170)),
     ] + buttons(w))

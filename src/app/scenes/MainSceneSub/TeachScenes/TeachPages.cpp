@@ -1,5 +1,6 @@
 #include "app/scenes/MainSceneSub/TeachScenes/TeachPages.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -70,9 +71,12 @@ void followControl(Stage& stage, const platform::Node::Ptr& marker, std::string_
   auto control = stage.findByName(controlName);
   auto parent = marker->parent();
   if (!control || !parent) return;
-  const platform::Size size = control->size();
-  const platform::Vec2 centre = control->convertToWorldSpace({size.width / 2, size.height / 2});
-  marker->setPosition(parent->convertToNodeSpace(centre));
+  const platform::Rect box = control->boundingBoxInWorld();
+  marker->setPosition(parent->convertToNodeSpace({box.x + box.width / 2, box.y + box.height / 2}));
+  // No larger than the control, so that a marker on an edge control stays on the screen too.
+  const platform::Rect ring = marker->boundingBoxInWorld();
+  if (ring.width > 0 && ring.height > 0)
+    marker->setScale(std::min({1.0f, box.width / ring.width, box.height / ring.height}) * marker->scaleX());
 }
 
 void playPointer(Stage& stage, const platform::Node::Ptr& root, int page) {
