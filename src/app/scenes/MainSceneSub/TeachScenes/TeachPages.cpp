@@ -13,7 +13,6 @@
 #include "app/models/GameState/GameState.h"
 #include "app/models/TeachState/TeachState.h"
 #include "app/scenes/Stage.h"
-#include "platform/Application.h"
 
 namespace TeachPages {
 namespace {
@@ -64,8 +63,8 @@ std::string moduleName(int page) {
   return page == kEndPage ? "TeachScene_jieshu" : "TeachScene_" + std::to_string(page);
 }
 
-// Bottom-bar buttons scale with the screen width, so a marker drawn at its place in the
-// 720-wide layout would miss them on other widths: it moves onto the live control instead.
+// The bottom bar scales with the screen width and the panels shrink on narrow screens, so a
+// marker at its place in the 720-wide layout would miss its control: it moves onto the live one.
 void followControl(Stage& stage, const platform::Node::Ptr& marker, std::string_view controlName) {
   if (controlName.empty()) return;
   auto control = stage.findByName(controlName);
