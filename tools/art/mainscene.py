@@ -27,19 +27,23 @@ def slot_x(i):
 # pictures
 
 def background():
-    """Night city, drawn at half size and shown doubled: 1920 x 960 covers every screen width."""
-    w, h = 960, 480
+    """Night city, 720 x 960, opaque and seamless across its left and right edges: the layout lays
+    three copies side by side, so every screen width is covered without scaling a picture."""
+    w, h = 720, 960
     s = Svg(w, h)
     s.add('<rect width="%d" height="%d" fill="%s"/>' % (w, h, s.lin([(0, C["navy_deep"]), (0.55, C["navy"]),
                                                                          (1, C["teal_deep"])])))
-    sh.stars(s, 0, 0, w, 170, 60, seed=7)
-    s.add('<circle cx="700" cy="70" r="30" fill="%s" opacity="0.9"/>' % C["gold_pale"])
-    s.add('<circle cx="712" cy="62" r="27" fill="%s"/>' % C["navy_deep"])
-    sh.skyline(s, -20, 250, w + 40, seed=31, color="#17304a", lit=0.25, min_h=60, max_h=170)
-    sh.skyline(s, -20, h, w + 40, seed=12, color="#10283c", lit=0.35, min_h=90, max_h=230)
-    s.add('<rect y="%d" width="%d" height="%d" fill="%s"/>' % (h - 70, w, 70, s.lin([(0, "#0c1e2e", 0),
-                                                                                       (1, "#07121d", 0.9)])))
-    kit.render_svg(s, MAIN + "main_bg.png", quantize=True)
+    sh.stars(s, 10, 10, w - 20, 330, 60, seed=7)
+    for x0 in (-w, 0):  # the row that runs off the right edge comes back in on the left
+        sh.skyline(s, x0, 500, w, seed=31, color="#17304a", lit=0.25, min_h=120, max_h=340)
+    for x0 in (-w, 0):
+        sh.skyline(s, x0, h, w, seed=12, color="#10283c", lit=0.35, min_h=180, max_h=460)
+    s.add('<rect y="%d" width="%d" height="%d" fill="%s"/>' % (h - 140, w, 140, s.lin([(0, "#0c1e2e", 0),
+                                                                                         (1, "#07121d", 0.9)])))
+    img = kit.render_svg(s, MAIN + "main_bg.png", quantize=True)
+    # No alpha channel at all, so the renderer copies it without blending.
+    q = img.convert("RGB").quantize(256, method=kit.Image.Quantize.LIBIMAGEQUANT, dither=kit.Image.Dither.FLOYDSTEINBERG)
+    q.save(kit.res_path(MAIN + "main_bg.png"), optimize=True)
 
 
 def column_panel(name, w, h, title):
@@ -309,7 +313,9 @@ def main_layout(paths):
         button("Button_jieshu_youxi", (360, 46), (260, 76), paths["jieshu"], visible=False),
     ])
     children = [
-        image("Image_bg", (360, 480), (960, 480), MAIN + "main_bg.png", scale=2),
+        image("Image_bg_l", (360 - 720, 480), (720, 960), MAIN + "main_bg.png"),
+        image("Image_bg", (360, 480), (720, 960), MAIN + "main_bg.png"),
+        image("Image_bg_r", (360 + 720, 480), (720, 960), MAIN + "main_bg.png"),
         bar,  # under the column: on very wide screens the grown bar reaches behind the work buttons
         panels,
         button("Button_settings_main", (680, 920), (76, 76), paths["settings"]),

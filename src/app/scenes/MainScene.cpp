@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/models/Dialogs/DialogFrame.h"
+#include "app/models/Dialogs/JieShuDialog.h"
 #include "app/models/Dialogs/StartDialog.h"
 #include "app/models/Dialogs/YewuDialogs/KucunDialog.h"
 #include "app/models/Dialogs/YewuDialogs/LicaiDialog.h"
@@ -151,8 +152,8 @@ void MainScene::wireButtons(const platform::Node::Ptr& layout) {
     TeachScene_2::removeTeach2(*self);
     StartDialog::show(*self);
   });
-  DialogFrame::wireButton(layout, BottomBar::kEndButton, [] {
-    // Opens JieShuDialog on this scene once the end of a run is in the game.
+  DialogFrame::wireButton(layout, BottomBar::kEndButton, [weakSelf] {
+    if (auto self = weakSelf.lock()) JieShuDialog::show(*self);
   });
   bar_.bind(layout);
 }

@@ -15,6 +15,7 @@
 #include "app/models/PlayerMoney/PlayerCunkuanType.h"
 #include "app/models/PlayerMoney/PlayerMoney.h"
 #include "app/models/PlayerMoney/PlayerTotalMoney.h"
+#include "app/models/ResultJudger/ResultJudger.h"
 #include "app/models/TeachState/TeachState.h"
 #include "app/scenes/MainSceneSub/TeachScenes/TeachScene_3.h"
 #include "app/models/VeskJiangquan/VeskJiangquan.h"
@@ -97,6 +98,7 @@ void onStart(Stage& stage) {
   endEveryHold();
   runMoney_.reset();
   GameState::setGamePlay();
+  ResultJudger::setRunHasResult(false);
   Game::start(stage);
   stage.showBottom_shichang();
   stage.setWorkButtonsEnable();

@@ -1,0 +1,71 @@
+// Thousands of random taps on the live main screen, on several seeds: whatever button, slot or
+// entry box is on screen at the moment (any dialog included) gets tapped, and random texts are
+// typed into the entry boxes. After every tap the run's invariants hold; nothing is logged (every
+// log line of the game is a fault); and the save file reads back valid at the end.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/models/GameDataRW/GameDataRW.h"
+#include "app/models/VeskJiangquan/VeskJiangquan.h"
+#include "main_scene_fixture.h"
+#include "support/RandomPlayer.h"
+#include "support/RunInvariants.h"
+
+namespace {
+
+constexpr int kTapsPerSeed = 20000;
+
+// Saved values are booleans, whole numbers from 0 up, or arrays of them: what the reads accept.
+bool isValidRecord(const nlohmann::json& v) {
+  if (v.is_boolean()) return true;
+  if (v.is_number_integer()) return v.get<long long>() >= 0;
+  if (v.is_array()) {
+    for (const auto& e : v)
+      if (!isValidRecord(e)) return false;
+    return true;
+  }
+  return false;
+}
+
+class RandomTapTest : public main_scene_test::MainSceneFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RandomTapTest, InvariantsHoldNothingIsLoggedAndTheSaveReadsBack) {
+  const int seed = GetParam();
+  enter(720, 960, seed);
+  VeskJiangquan::set(250000);  // vouchers enough for the start dialog's exchange buttons to act
+  test_support::RandomPlayer player(*h, seed);
+  std::deque<std::string> recent;  // the last taps, to tell a failure's story
+  for (int tap = 1; tap <= kTapsPerSeed; ++tap) {
+    const std::string what = player.step();
+    recent.push_back(what.empty() ? "(nothing could be tapped)" : what);
+    if (recent.size() > 12) recent.pop_front();
+    h->advance(0.05f, 0.05f);
+    if (what.empty() || !test_support::runInvariantViolations().empty() || !h->log().empty()) {
+      std::string story;
+      for (const auto& r : recent) story += "\n  " + r;
+      test_support::expectRunInvariants("seed " + std::to_string(seed) + ", tap " + std::to_string(tap));
+      FAIL() << "seed " << seed << ", tap " << tap << (h->log().empty() ? "" : ", logged: " + h->log().front())
+             << "; the last taps:" << story;
+    }
+  }
+
+  // The walk reached the heart of the game, not only the corners of one screen.
+  for (const char* name : {"Button_shichang", "Button_mairu", "Button_maichu", "Label_huowu_1_name",
+                           "Label_wuhuo_1_name", "EditBox_num"})
+    EXPECT_GT(player.tapped().count(name) ? player.tapped().at(name) : 0, 0) << name << " never tapped";
+
+  auto stored = platform::SaveFacility::load();
+  ASSERT_TRUE(stored && stored->is_object()) << "the save file does not read back";
+  for (const auto& [key, value] : stored->items()) EXPECT_TRUE(isValidRecord(value)) << key << " = " << value;
+  EXPECT_TRUE(stored->contains("vesk_Jiangquan")) << "every run start saves the vouchers";
+  GameDataRW::readAllData();
+  EXPECT_TRUE(h->log().empty()) << "reading the save back logged: " << (h->log().empty() ? "" : h->log().front());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomTapTest, ::testing::Values(1, 2, 3, 4, 5));
+
+}  // namespace
