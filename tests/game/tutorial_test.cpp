@@ -12,6 +12,8 @@
 #include "app/models/GameTime/GameTime.h"
 #include "app/models/WarehouseBgData/WarehouseBgData.h"
 #include "app/models/WarehouseBgData/Warehouse_ItemsCnt.h"
+#include "app/scenes/MainSceneSub/BottomBar.h"
+#include "platform/Button.h"
 #include "platform/Label.h"
 #include "support/ScreenStandard.h"
 #include "tutorial_fixture.h"
@@ -78,11 +80,21 @@ class TutorialTest : public ::testing::Test, public FirstLaunch {
   }
 
   std::string weekLabel() const { return h.find<platform::Label>("Label_shijian")->text(); }
+  // How many of the six work buttons are enabled.
+  int workButtonsOn() const {
+    int on = 0;
+    for (auto name : BottomBar::kWorkButtons)
+      if (auto b = scene->find<platform::Button>(name); b && b->isEnabled()) ++on;
+    return on;
+  }
 };
 
-// The work buttons are left out: the tutorial run enables them like any run.
-const std::vector<std::string> kStrays = {"Button_shichang", "Label_huowu_2_name", "Label_huowu_5_name",
-                                          "Label_wuhuo_1_name", "Label_wuhuo_2_name"};
+// The work buttons included: the tutorial run keeps them off, so that its money and holds stay
+// what its purchase needs.
+const std::vector<std::string> kStrays = {"Button_shichang",    "Label_huowu_2_name", "Label_huowu_5_name",
+                                          "Label_wuhuo_1_name", "Label_wuhuo_2_name", "Button_yinhang",
+                                          "Button_yiyuan",      "Button_zhongjie",    "Button_kanfangzi",
+                                          "Button_paomeizi",    "Button_xuanchezi"};
 
 std::vector<std::string> straysBut(const std::string& waitedFor) {
   std::vector<std::string> out;
@@ -122,6 +134,7 @@ TEST_F(TutorialTest, TaughtFromTheFirstPageToTheEndAsAPlayer) {
   EXPECT_EQ(marketPrices(), kWeekOnePrices);
   EXPECT_EQ(GameTime::getUsedTime(), 0);
   EXPECT_EQ(PlayerMoney::getPlayerMoney(), 5000);
+  EXPECT_EQ(workButtonsOn(), 0) << "the tutorial run keeps the work buttons off";
 
   // Step 4: a tap anywhere turns the page, even on the market button, and passes no week.
   EXPECT_EQ(page(), "TeachScene_4");
@@ -143,7 +156,7 @@ TEST_F(TutorialTest, TaughtFromTheFirstPageToTheEndAsAPlayer) {
 
   // Step 6: the warehouse does not sell yet; the market button passes the tutorial week.
   EXPECT_EQ(page(), "TeachScene_6");
-  strayTapsChangeNothing({"Label_wuhuo_1_name", "Label_huowu_3_name"});
+  strayTapsChangeNothing({"Label_wuhuo_1_name", "Label_huowu_3_name", "Button_zhongjie", "Button_yiyuan"});
   ASSERT_TRUE(tapTop("Button_shichang"));
   EXPECT_EQ(GameTime::getUsedTime(), 1);
   EXPECT_EQ(weekLabel(), "1/52");
@@ -186,6 +199,7 @@ TEST_F(TutorialTest, TaughtFromTheFirstPageToTheEndAsAPlayer) {
   EXPECT_TRUE(GameState::isInPlay());
   EXPECT_EQ(GameTime::getUsedTime(), 0);
   EXPECT_EQ(page(), "");
+  EXPECT_EQ(workButtonsOn(), 6);
   ASSERT_TRUE(tapTop("Button_shichang"));
   EXPECT_EQ(GameTime::getUsedTime(), 1);
   closeMessages();

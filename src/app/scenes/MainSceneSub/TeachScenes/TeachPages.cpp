@@ -50,8 +50,10 @@ constexpr std::array<PageInfo, kEndPage + 1> kPages{{
     {Kind::End, "", ""},
 }};
 
-// The step whose pointer goes onto the scene, above the start dialog that opens over its page.
+// The step whose pointer goes onto the scene, above the start dialog that opens over its page;
+// the start dialog's start, which closes it, starts the tutorial run.
 constexpr int kPointerOnSceneStep = 3;
+constexpr int kRunStartStep = 3;
 
 std::array<bool, kEndPage + 1> shown_{};
 // The node of each shown page, so that hooks and buttons can remove it.
@@ -171,6 +173,10 @@ void show(Stage& stage, int page) {
 void closeWaitingStep(Stage& stage, int step) {
   if (!valid(step) || kPages[step].kind != Kind::Wait || !shown_[step]) return;
   hide(step);
+  // The tutorial run keeps the work buttons off until its end page brings the start state back:
+  // money spent or holds given up in their dialogs could leave step 5's purchase impossible,
+  // and the tutorial could never be finished.
+  if (step == kRunStartStep) stage.setWorkButtonsDisable();
   show(stage, step + 1);
 }
 
