@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/MyApp/MyApp.h"
 #include "app/models/GameData/GameData.h"
 #include "app/models/GameDataRW/GameDataRW.h"
 #include "app/models/GameTime/GameTime.h"
@@ -329,5 +330,32 @@ TEST_P(TutorialScreenTest, EveryPageMeetsTheScreenStandardWithItsMarkerOnItsCont
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, TutorialScreenTest, ::testing::Values(540, 720, 1707));
+
+
+// A new user's very first launch: the title, the introduction skipped, the first sign-in reward,
+// and the main screen opens under the tutorial's first page.
+TEST(TutorialFirstLaunch, AfterTheSignInTheMainScreenOpensUnderStepOne) {
+  test_support::TempFolder folder;
+  auto audio = std::make_shared<platform::RecordingAudioBackend>();
+  platform::Audio::setBackend(audio);
+  platform::SaveFacility::init(saveCallback, "data.txt", std::string(build_settings::kSaveFacilityKey));
+  test_support::AppHarness h;
+  MyApp::registerScenes(h.app());
+  GameDataRW::readAllData();
+  h.app().enterScene("TitleScene");
+  h.advance(0.5f);
+  ASSERT_TRUE(h.tap("Button_kaishi"));
+  h.advance(0.5f);
+  ASSERT_TRUE(h.tap("Button_tiaoguo"));
+  h.advance(0.5f);
+  ASSERT_TRUE(h.tap("Button_queding"));  // the first day's reward
+  h.advance(0.5f);
+  auto scene = std::dynamic_pointer_cast<MainScene>(h.scene());
+  ASSERT_TRUE(scene) << "not on the main screen";
+  ASSERT_TRUE(scene->findByName("TeachScene_1"));
+  EXPECT_TRUE(TeachState::get());
+  ASSERT_TRUE(h.tap("Button_butaiqingchu"));
+  EXPECT_TRUE(scene->findByName("TeachScene_2"));
+}
 
 }  // namespace
