@@ -154,8 +154,19 @@ TEST_F(MainSceneTest, InPlayThePressClicksOnceAfterTheTickAndWorkButtonsClick) {
   EXPECT_EQ(text("Label_shijian"), "1/52");
   closePopups();
   before = clicks();
-  for (auto name : BottomBar::kWorkButtons) ASSERT_TRUE(h->tap(name)) << name;
-  EXPECT_EQ(clicks() - before, 6);
+  int closes = 0;
+  for (auto name : BottomBar::kWorkButtons) {
+    ASSERT_TRUE(h->tap(name)) << name;
+    // Each opens its dialog over the bar; closing it (a click of its own) frees the next button.
+    for (auto close : {"Button_guanbi", "Button_likai"}) {
+      if (auto button = h->findForTap(close); button && h->tapAsPlayer(button)) {
+        ++closes;
+        break;
+      }
+    }
+  }
+  EXPECT_EQ(closes, 6);
+  EXPECT_EQ(clicks() - before, 6 + closes);
 }
 
 TEST_F(MainSceneTest, TheSettingsButtonClicksAndOpensTheSettingsInEveryState) {

@@ -87,7 +87,14 @@ class TutorialRandomTapTest : public ::testing::TestWithParam<Params>, public Fi
     tapTop("Button_likai");  // the achievements screen, reached through the settings
     closeMessages();
     const std::string p = page();
-    if (p != "TeachScene_3") tapTop("Button_guanbi");  // a buy or sell dialog left open
+    // Whatever dialog the random taps left open over the main screen: the buy and sell dialogs,
+    // the business dialogs and their confirmations. The start dialog of step 3 stays.
+    for (int i = 0; i < 10; ++i) {
+      bool closed = false;
+      for (auto close : {"Button_guanbi", "Button_likai", "Button_quxiao"}) closed = closed || tapTop(close);
+      if (!closed) break;
+      closeMessages();
+    }
     if (p == "TeachScene_1") {
       EXPECT_TRUE(tapTop("Button_butaiqingchu"));
     } else if (p == "TeachScene_2" || p == "TeachScene_3") {

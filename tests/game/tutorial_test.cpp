@@ -7,12 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "app/MyApp/MyApp.h"
 #include "app/models/GameData/GameData.h"
 #include "app/models/GameDataRW/GameDataRW.h"
 #include "app/models/GameTime/GameTime.h"
 #include "app/models/WarehouseBgData/WarehouseBgData.h"
 #include "app/models/WarehouseBgData/Warehouse_ItemsCnt.h"
+#include "app/scenes/MainSceneSub/BottomBar.h"
+#include "platform/Button.h"
 #include "platform/Label.h"
+#include "support/ScreenStandard.h"
 #include "tutorial_fixture.h"
 
 namespace {
@@ -77,11 +81,21 @@ class TutorialTest : public ::testing::Test, public FirstLaunch {
   }
 
   std::string weekLabel() const { return h.find<platform::Label>("Label_shijian")->text(); }
+  // How many of the six work buttons are enabled.
+  int workButtonsOn() const {
+    int on = 0;
+    for (auto name : BottomBar::kWorkButtons)
+      if (auto b = scene->find<platform::Button>(name); b && b->isEnabled()) ++on;
+    return on;
+  }
 };
 
-const std::vector<std::string> kStrays = {"Button_shichang", "Label_huowu_2_name", "Label_huowu_5_name",
+// The work buttons included: the tutorial run keeps them off, so that its money and holds stay
+// what its purchase needs.
+const std::vector<std::string> kStrays = {"Button_shichang",    "Label_huowu_2_name", "Label_huowu_5_name",
                                           "Label_wuhuo_1_name", "Label_wuhuo_2_name", "Button_yinhang",
-                                          "Button_xuanchezi"};
+                                          "Button_yiyuan",      "Button_zhongjie",    "Button_kanfangzi",
+                                          "Button_paomeizi",    "Button_xuanchezi"};
 
 std::vector<std::string> straysBut(const std::string& waitedFor) {
   std::vector<std::string> out;
@@ -121,6 +135,7 @@ TEST_F(TutorialTest, TaughtFromTheFirstPageToTheEndAsAPlayer) {
   EXPECT_EQ(marketPrices(), kWeekOnePrices);
   EXPECT_EQ(GameTime::getUsedTime(), 0);
   EXPECT_EQ(PlayerMoney::getPlayerMoney(), 5000);
+  EXPECT_EQ(workButtonsOn(), 0) << "the tutorial run keeps the work buttons off";
 
   // Step 4: a tap anywhere turns the page, even on the market button, and passes no week.
   EXPECT_EQ(page(), "TeachScene_4");
@@ -142,7 +157,7 @@ TEST_F(TutorialTest, TaughtFromTheFirstPageToTheEndAsAPlayer) {
 
   // Step 6: the warehouse does not sell yet; the market button passes the tutorial week.
   EXPECT_EQ(page(), "TeachScene_6");
-  strayTapsChangeNothing({"Label_wuhuo_1_name", "Label_huowu_3_name", "Button_zhongjie"});
+  strayTapsChangeNothing({"Label_wuhuo_1_name", "Label_huowu_3_name", "Button_zhongjie", "Button_yiyuan"});
   ASSERT_TRUE(tapTop("Button_shichang"));
   EXPECT_EQ(GameTime::getUsedTime(), 1);
   EXPECT_EQ(weekLabel(), "1/52");
@@ -185,6 +200,7 @@ TEST_F(TutorialTest, TaughtFromTheFirstPageToTheEndAsAPlayer) {
   EXPECT_TRUE(GameState::isInPlay());
   EXPECT_EQ(GameTime::getUsedTime(), 0);
   EXPECT_EQ(page(), "");
+  EXPECT_EQ(workButtonsOn(), 6);
   ASSERT_TRUE(tapTop("Button_shichang"));
   EXPECT_EQ(GameTime::getUsedTime(), 1);
   closeMessages();
@@ -252,6 +268,94 @@ TEST_F(TutorialTest, ASecondLaunchShowsNoTutorial) {
   ASSERT_TRUE(tapTop("Button_kaishi_youxi"));
   EXPECT_EQ(pages(), std::vector<std::string>{});
   EXPECT_FALSE(listsTheFirstFiveGoods() && marketPrices() == kWeekOnePrices);
+}
+
+
+// The taught path as a table: the page, its marker and the main-screen control that marker names
+// (empty: none, or a control not on the main screen), and how the player leaves the page.
+struct PathStep {
+  const char* page;
+  const char* marker;
+  const char* control;
+  std::vector<const char*> taps;
+};
+
+const std::vector<PathStep> kPath = {
+    {"TeachScene_1", "", "", {"Button_butaiqingchu"}},
+    {"TeachScene_2", "Image_kaishi_youxi", "Button_kaishi_youxi", {"Button_kaishi_youxi"}},
+    {"TeachScene_3", "Image_kaishi", "", {"Button_kaishi_youxi"}},
+    {"TeachScene_4", "Image_dianji_pingmu", "", {"Button_all_bg"}},
+    {"TeachScene_5", "Image_mairu", "Label_huowu_1_name", {"Label_huowu_1_name", "Button_mairu"}},
+    {"TeachScene_6", "Image_shichang_diaoyan", "Button_shichang", {"Button_shichang"}},
+    {"TeachScene_7", "Image_maichu", "Label_wuhuo_1_name", {"Label_wuhuo_1_name", "Button_maichu"}},
+    {"TeachScene_8", "Image_dianji_pingmu", "", {"Button_all_bg"}},
+    {"TeachScene_9", "Image_dianji_pingmu", "", {"Button_all_bg"}},
+    {"TeachScene_10", "Image_dianji_pingmu", "", {"Button_all_bg"}},
+    {"TeachScene_11", "Image_dianji_pingmu", "", {"Button_all_bg"}},
+    {"TeachScene_12", "Image_dianji_pingmu", "", {"Button_all_bg"}},
+    {"TeachScene_13", "Image_dianji_pingmu", "", {"Button_all_bg"}},
+    {"TeachScene_jieshu", "", "", {"Button_haode"}},
+};
+
+class TutorialScreenTest : public ::testing::TestWithParam<int>, public FirstLaunch {
+ protected:
+  TutorialScreenTest() : FirstLaunch(GetParam()) {}
+};
+
+platform::Vec2 centreOf(const platform::Node& node) {
+  const auto box = node.boundingBoxInWorld();
+  return {box.x + box.width / 2, box.y + box.height / 2};
+}
+
+// Every page at both ends of the supported widths: texts that fit their boxes, the caption,
+// the marker and the buttons inside the visible width, and each marker on the control it names.
+TEST_P(TutorialScreenTest, EveryPageMeetsTheScreenStandardWithItsMarkerOnItsControl) {
+  for (const PathStep& step : kPath) {
+    SCOPED_TRACE(step.page);
+    closeMessages();
+    ASSERT_EQ(page(), step.page);
+    std::vector<std::string> inside = {"Image_caption", "Image_kuang"};
+    if (*step.marker) inside.emplace_back(step.marker);
+    test_support::expectScreenStandard(h, step.page, {.alsoInside = inside, .mayCrossEdge = {"Button_all_bg"}});
+    if (*step.control) {
+      auto marker = scene->findByName(step.page)->findByName(step.marker);
+      auto control = scene->findByName(step.control);
+      ASSERT_TRUE(marker && control);
+      EXPECT_NEAR(centreOf(*marker).x, centreOf(*control).x, 1.0f);
+      EXPECT_NEAR(centreOf(*marker).y, centreOf(*control).y, 1.0f);
+    }
+    for (const char* name : step.taps) ASSERT_TRUE(tapTop(name)) << name;
+  }
+  EXPECT_EQ(page(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, TutorialScreenTest, ::testing::Values(540, 720, 1707));
+
+
+// A new user's very first launch: the title, the introduction skipped, the first sign-in reward,
+// and the main screen opens under the tutorial's first page.
+TEST(TutorialFirstLaunch, AfterTheSignInTheMainScreenOpensUnderStepOne) {
+  test_support::TempFolder folder;
+  auto audio = std::make_shared<platform::RecordingAudioBackend>();
+  platform::Audio::setBackend(audio);
+  platform::SaveFacility::init(saveCallback, "data.txt", std::string(build_settings::kSaveFacilityKey));
+  test_support::AppHarness h;
+  MyApp::registerScenes(h.app());
+  GameDataRW::readAllData();
+  h.app().enterScene("TitleScene");
+  h.advance(0.5f);
+  ASSERT_TRUE(h.tap("Button_kaishi"));
+  h.advance(0.5f);
+  ASSERT_TRUE(h.tap("Button_tiaoguo"));
+  h.advance(0.5f);
+  ASSERT_TRUE(h.tap("Button_queding"));  // the first day's reward
+  h.advance(0.5f);
+  auto scene = std::dynamic_pointer_cast<MainScene>(h.scene());
+  ASSERT_TRUE(scene) << "not on the main screen";
+  ASSERT_TRUE(scene->findByName("TeachScene_1"));
+  EXPECT_TRUE(TeachState::get());
+  ASSERT_TRUE(h.tap("Button_butaiqingchu"));
+  EXPECT_TRUE(scene->findByName("TeachScene_2"));
 }
 
 }  // namespace

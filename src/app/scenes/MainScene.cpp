@@ -8,6 +8,12 @@
 #include "app/models/Dialogs/JieShuDialog.h"
 #include "app/models/Dialogs/SettingsDialog.h"
 #include "app/models/Dialogs/StartDialog.h"
+#include "app/models/Dialogs/YewuDialogs/KucunDialog.h"
+#include "app/models/Dialogs/YewuDialogs/LicaiDialog.h"
+#include "app/models/Dialogs/YewuDialogs/MaifangDialog.h"
+#include "app/models/Dialogs/YewuDialogs/PaomeiDialog.h"
+#include "app/models/Dialogs/YewuDialogs/XuancheDialog.h"
+#include "app/models/Dialogs/YewuDialogs/YuleDialog.h"
 #include "app/models/GameDataRW/GameDataRW.h"
 #include "app/models/GameState/GameState.h"
 #include "app/models/Jiankang_Mingsheng/Jiankang_Mingsheng.h"
@@ -128,9 +134,16 @@ void MainScene::wireButtons(const platform::Node::Ptr& layout) {
       if (auto self = weakSelf.lock()) self->weekTick();
     });
   }
-  // Investment, leisure, cargo holds, houses, dates, cars: their dialogs open here once they are
-  // in the game (LicaiDialog, YuleDialog, KucunDialog, MaifangDialog, PaomeiDialog, XuancheDialog).
-  for (auto name : BottomBar::kWorkButtons) onWorkButton(layout, name, nullptr);
+  // Investment, leisure, cargo holds, houses, dates, cars, in the bar's order.
+  using Show = void (*)(Stage&);
+  constexpr std::array<Show, BottomBar::kWorkButtons.size()> workDialogs = {
+      LicaiDialog::show, YuleDialog::show, KucunDialog::show, MaifangDialog::show, PaomeiDialog::show,
+      XuancheDialog::show};
+  for (std::size_t i = 0; i < workDialogs.size(); ++i) {
+    onWorkButton(layout, BottomBar::kWorkButtons[i], [weakSelf, show = workDialogs[i]] {
+      if (auto self = weakSelf.lock()) show(*self);
+    });
+  }
 
   DialogFrame::wireButton(layout, BottomBar::kStartButton, [weakSelf] {
     auto self = weakSelf.lock();

@@ -1,5 +1,6 @@
 #include "app/scenes/MainSceneSub/TeachScenes/TeachPages.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -12,7 +13,6 @@
 #include "app/models/GameState/GameState.h"
 #include "app/models/TeachState/TeachState.h"
 #include "app/scenes/Stage.h"
-#include "platform/Application.h"
 
 namespace TeachPages {
 namespace {
@@ -50,8 +50,10 @@ constexpr std::array<PageInfo, kEndPage + 1> kPages{{
     {Kind::End, "", ""},
 }};
 
-// The step whose pointer goes onto the scene, above the start dialog that opens over its page.
+// The step whose pointer goes onto the scene, above the start dialog that opens over its page;
+// the start dialog's start, which closes it, starts the tutorial run.
 constexpr int kPointerOnSceneStep = 3;
+constexpr int kRunStartStep = 3;
 
 std::array<bool, kEndPage + 1> shown_{};
 // The node of each shown page, so that hooks and buttons can remove it.
@@ -63,16 +65,19 @@ std::string moduleName(int page) {
   return page == kEndPage ? "TeachScene_jieshu" : "TeachScene_" + std::to_string(page);
 }
 
-// Bottom-bar buttons scale with the screen width, so a marker drawn at its place in the
-// 720-wide layout would miss them on other widths: it moves onto the live control instead.
+// The bottom bar scales with the screen width and the panels shrink on narrow screens, so a
+// marker at its place in the 720-wide layout would miss its control: it moves onto the live one.
 void followControl(Stage& stage, const platform::Node::Ptr& marker, std::string_view controlName) {
   if (controlName.empty()) return;
   auto control = stage.findByName(controlName);
   auto parent = marker->parent();
   if (!control || !parent) return;
-  const platform::Size size = control->size();
-  const platform::Vec2 centre = control->convertToWorldSpace({size.width / 2, size.height / 2});
-  marker->setPosition(parent->convertToNodeSpace(centre));
+  const platform::Rect box = control->boundingBoxInWorld();
+  marker->setPosition(parent->convertToNodeSpace({box.x + box.width / 2, box.y + box.height / 2}));
+  // No larger than the control, so that a marker on an edge control stays on the screen too.
+  const platform::Rect ring = marker->boundingBoxInWorld();
+  if (ring.width > 0 && ring.height > 0)
+    marker->setScale(std::min({1.0f, box.width / ring.width, box.height / ring.height}) * marker->scaleX());
 }
 
 void playPointer(Stage& stage, const platform::Node::Ptr& root, int page) {
@@ -168,6 +173,10 @@ void show(Stage& stage, int page) {
 void closeWaitingStep(Stage& stage, int step) {
   if (!valid(step) || kPages[step].kind != Kind::Wait || !shown_[step]) return;
   hide(step);
+  // The tutorial run keeps the work buttons off until its end page brings the start state back:
+  // money spent or holds given up in their dialogs could leave step 5's purchase impossible,
+  // and the tutorial could never be finished.
+  if (step == kRunStartStep) stage.setWorkButtonsDisable();
   show(stage, step + 1);
 }
 
