@@ -103,21 +103,25 @@ TEST_F(ScreenStandardCheckTest, MarkersAndPicturesAreJudgedWhenListed) {
 }
 
 TEST_F(ScreenStandardCheckTest, TextMustFitItsBoxAndTheScreen) {
+  const std::string digits = "image/Font/Number_font/number_gold.fnt";
   struct Case {
     const char* name;
     std::string text;
+    std::string font;
     platform::Vec2 at;
     platform::Size box;
     const char* fault;  // nullptr: fits
   };
   const Case cases[] = {
-      {"Label_fits", "提示", {270, 700}, {200, 40}, nullptr},
-      {"Label_twoLines", "第一行\n第二行", {270, 600}, {200, 80}, nullptr},
-      {"Label_wrapsPastItsHeight", "仓库最多只能买入5种商品。", {270, 500}, {150, 40}, "line(s)"},
-      {"Label_grownPastTheEdge", "我的逆袭人生，从今天开始！", {100, 400}, {0, 0}, "crosses the left edge"},
-      {"Label_emptyOutside", "", {900, 300}, {100, 40}, nullptr},
+      {"Label_fits", "提示", "", {270, 700}, {200, 40}, nullptr},
+      {"Label_twoLines", "第一行\n第二行", "", {270, 600}, {200, 80}, nullptr},
+      {"Label_wrapsPastItsHeight", "仓库最多只能买入5种商品。", "", {270, 500}, {150, 40}, "line(s)"},
+      {"Label_grownPastTheEdge", "我的逆袭人生，从今天开始！", "", {100, 400}, {0, 0}, "crosses the left edge"},
+      {"Label_emptyOutside", "", "", {900, 300}, {100, 40}, nullptr},
+      {"Label_digitsFit", "52", digits, {270, 300}, {120, 40}, nullptr},
+      {"Label_digitsTooWide", "10,0000,0000", digits, {270, 250}, {120, 40}, "wide in a box 120 wide"},
   };
-  for (const auto& c : cases) add(platform::Label::create(c.text, "", 28), c.name, c.at, c.box);
+  for (const auto& c : cases) add(platform::Label::create(c.text, c.font, 28), c.name, c.at, c.box);
   auto button = add(platform::Button::create(), "Button_longTitle", {270, 200}, {120, 40});
   button->setTitle("开始一局新的游戏");
   button->setTitleFont("", 28);

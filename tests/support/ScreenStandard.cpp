@@ -134,7 +134,34 @@ struct TextBlock {
   float width() const { return lineWidths.empty() ? 0 : *std::max_element(lineWidths.begin(), lineWidths.end()); }
 };
 
-// TrueType fonts opened for one check, by (path, pixel size).
+// Bitmap fonts: line height and advances read from the .fnt text.
+struct BitmapMetrics {
+  float lineHeight = 0;
+  std::unordered_map<std::uint32_t, float> advance;
+};
+
+std::optional<BitmapMetrics> readBitmapFont(const std::string& font) {
+  auto text = platform::FileUtils::readFile(font);
+  if (!text) return std::nullopt;
+  BitmapMetrics m;
+  std::istringstream in(*text);
+  auto field = [](const std::string& line, const std::string& key) -> std::optional<float> {
+    auto at = line.find(" " + key + "=");
+    if (at == std::string::npos) return std::nullopt;
+    return std::strtof(line.c_str() + at + key.size() + 2, nullptr);
+  };
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("common ", 0) == 0) m.lineHeight = field(line, "lineHeight").value_or(0);
+    if (line.rfind("char ", 0) == 0) {
+      auto id = field(line, "id"), adv = field(line, "xadvance");
+      if (id && adv) m.advance[static_cast<std::uint32_t>(*id)] = *adv;
+    }
+  }
+  if (m.lineHeight <= 0) return std::nullopt;
+  return m;
+}
+
+// The fonts of one check: TrueType fonts by (path, pixel size), bitmap fonts by path.
 class Fonts {
  public:
   ~Fonts() {
@@ -151,9 +178,15 @@ class Fonts {
     fonts_[key] = f;
     return f;
   }
+  const BitmapMetrics* bitmap(const std::string& font) {
+    auto it = bitmaps_.find(font);
+    if (it == bitmaps_.end()) it = bitmaps_.emplace(font, readBitmapFont(font)).first;
+    return it->second ? &*it->second : nullptr;
+  }
 
  private:
   std::map<std::string, TTF_Font*> fonts_;
+  std::map<std::string, std::optional<BitmapMetrics>> bitmaps_;
 };
 
 // The lines the renderer makes of `text` in a box `maxPixels` wide (0 = no wrapping).
@@ -188,33 +221,6 @@ TextBlock layoutTtf(TTF_Font* f, const std::string& text, float scale, int maxPi
     }
   }
   return block;
-}
-
-// Bitmap fonts: line height and advances read from the .fnt text.
-struct BitmapMetrics {
-  float lineHeight = 0;
-  std::unordered_map<std::uint32_t, float> advance;
-};
-
-std::optional<BitmapMetrics> readBitmapFont(const std::string& font) {
-  auto text = platform::FileUtils::readFile(font);
-  if (!text) return std::nullopt;
-  BitmapMetrics m;
-  std::istringstream in(*text);
-  auto field = [](const std::string& line, const std::string& key) -> std::optional<float> {
-    auto at = line.find(" " + key + "=");
-    if (at == std::string::npos) return std::nullopt;
-    return std::strtof(line.c_str() + at + key.size() + 2, nullptr);
-  };
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("common ", 0) == 0) m.lineHeight = field(line, "lineHeight").value_or(0);
-    if (line.rfind("char ", 0) == 0) {
-      auto id = field(line, "id"), adv = field(line, "xadvance");
-      if (id && adv) m.advance[static_cast<std::uint32_t>(*id)] = *adv;
-    }
-  }
-  if (m.lineHeight <= 0) return std::nullopt;
-  return m;
 }
 
 TextBlock layoutBitmap(const BitmapMetrics& m, const std::string& text, float fontSize, float boxHeight) {
@@ -306,7 +312,7 @@ class DrawRecorder : public platform::RenderContext {
 
 std::optional<TextBlock> measure(Fonts& fonts, const DrawRecorder::Text& t) {
   if (isBitmapFontName(t.font)) {
-    auto m = readBitmapFont(t.font);
+    const BitmapMetrics* m = fonts.bitmap(t.font);
     if (!m) return std::nullopt;
     return layoutBitmap(*m, t.text, t.fontSize, t.box.height);
   }
@@ -393,7 +399,7 @@ void checkTree(const Node& node, const ScreenChecks& checks, Measures& m, std::v
     if (!letOff(*child, checks)) {
       const bool control = isControl(*child);
       Rect box = child->boundingBoxInWorld();
-      // A label without a box width is judged by where its text lands (checkText).
+      // A label without a box width is judged by where its text lands (checkTexts).
       const bool hasBox = box.width > 0 || box.height > 0;
       if ((control || named(*child, checks.alsoInside)) && hasBox) {
         if (auto clipped = clippedBox(*child, box)) {

@@ -10,8 +10,8 @@
 //  - pictures: every picture named in `picturesInside` (by file name, e.g. "logo_text.png"),
 //    wherever a node draws it (an armature's bone included), must show wholly inside the screen:
 //    for captions and logos baked into pictures.
-//  - text: every text a Label, a Button title or an EditBox draws, measured with its own font the
-//    way the renderer lays it out: text that wraps onto more lines than its box is high, a line
+//  - text: every text a Label or a Button title draws (TrueType or bitmap font), measured with
+//    its own font the way the renderer lays it out (an edit box scrolls its own text): text that wraps onto more lines than its box is high, a line
 //    wider than its box, or text that spills past a screen edge. A label without a box width grows
 //    from its position and never wraps: its text must stay across its parent's box (the panel,
 //    ribbon or button it is written on) when the parent has a width.
