@@ -123,11 +123,28 @@ TEST_P(TierListTest, OpensWithTheCurrentPricesTheTotalMoneyAndNoMarks) {
   EXPECT_EQ(lists, 1);
 }
 
-TEST(TierListPricesTest, LabelsAtPriceScaleOne) {
-  // The price formats of the three catalogues, at launch.
-  EXPECT_EQ(MyApi::convertIntoWan(CheziInfo::getChezi_price_I(1)), "3万");
-  EXPECT_EQ(MyApi::convertIntoWan(FangziInfo::getFangzi_price_I(8)), "1.08亿");
-  EXPECT_EQ(MyApi::convertIntoWan(MeiziInfo::getMeizi_price_I(10)), "5.00亿");
+TEST_P(TierListTest, TheLeaveButtonFollowsTheCornerWhenTheWindowIsResized) {
+  open();
+  for (int width : {540, 1707}) {
+    h.resizeWidth(width);
+    h.advance(0.2f);
+    const auto box = h.find("Button_likai")->boundingBoxInWorld();
+    EXPECT_FLOAT_EQ(box.x + box.width / 2, platform::Screen::right() - 40) << width;
+    EXPECT_FLOAT_EQ(box.y + box.height / 2, platform::Screen::top() - 40) << width;
+  }
+}
+
+TEST_F(TierListsTest, PriceLabelsAtPriceScaleOne) {
+  const struct {
+    void (*show)(Stage&);
+    int tier;
+    const char* label;
+  } cases[] = {{XuancheDialog::show, 1, "3万"}, {MaifangDialog::show, 8, "1.08亿"}, {PaomeiDialog::show, 10, "5.00亿"}};
+  for (const auto& c : cases) {
+    c.show(*stage);
+    EXPECT_EQ(stageText(numbered("Label_price", c.tier)), c.label);
+    ASSERT_TRUE(h.tap("Button_likai"));
+  }
 }
 
 TEST_P(TierListTest, ATapChoosesATierAndMarksOnlyIt) {

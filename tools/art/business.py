@@ -320,8 +320,6 @@ def marks():
     s = Svg(TILE_W + 12, TILE_H + 12)
     s.add(rrect(3, 3, TILE_W + 6, TILE_H + 6, 20, "none", 'stroke="%s" stroke-width="6"' % C["teal_light"]))
     s.add(rrect(7, 7, TILE_W - 2, TILE_H - 2, 17, "none", 'stroke="#ffffff" stroke-width="2" opacity="0.8"'))
-    s.add('<polygon points="%s,%s %s,%s %s,%s" fill="%s" stroke="%s" stroke-width="2"/>'
-          % (TILE_W - 6, 8, TILE_W + 8, 8, TILE_W + 8, 24, C["teal_light"], C["teal"]))
     kit.render_svg(s, YEWU + "mark_xuanzhong.png")
     # bought in this run: a red stamp
     kit.render_svg(stamp("本年已购", C["red"], C["red_deep"]), YEWU + "mark_yimai.png")
@@ -369,7 +367,7 @@ def list_layout(kind, buttons):
     children = [
         kit.dim_panel(),
         image("Image_1", (360, 480), (w, h), bg, children=[
-            label("Label_title", (w / 2, h - 51), title, 30, C["white"]),
+            label("Label_biaoti", (w / 2, h - 51), title, 30, C["white"]),
             node("ScrollView", "ScrollView_13", (w / 2, 450), (TILE_W + 12, 560), inner=[TILE_W + 12, inner_h],
                  direction="vertical", children=tiles),
             label("Label_total_caption", (w / 2, 142), "你的总资金", 22, C["ink"]),
@@ -521,7 +519,7 @@ def leisure():
         paths.append({"normal": stem + ".png", "pressed": stem + "_pressed.png"})
     w, h = PANEL_W, 800
     bg = panel(w, h)
-    body = [label("Label_title", (w / 2, h - 51), "休闲娱乐", 30, C["white"]),
+    body = [label("Label_biaoti", (w / 2, h - 51), "休闲娱乐", 30, C["white"]),
             label("Label_tip", (w / 2, h - 112), "每项娱乐每年只能体验1次", 22, C["ink"]),
             button("Button_guanbi", (w - 44, h - 44), (72, 72), close_button())]
     for i in range(9):
@@ -586,7 +584,7 @@ def hold_panel():
             ("勤攒货仓", "永久拥有，最多100个", "Label_dulvar_huocang_num"),
             ("土豪货仓", "尊贵的永久货仓", "Label_tuhao_huocang_num"),
             ("所有货仓", "本年可用的全部货仓", "Label_suoyou_huocang_num")]
-    body = [label("Label_title", (w / 2, h - 51), "货仓中介", 30, C["white"]),
+    body = [label("Label_biaoti", (w / 2, h - 51), "货仓中介", 30, C["white"]),
             button("Button_help", (52, h - 44), (72, 72), helpb),
             button("Button_guanbi", (w - 44, h - 44), (72, 72), close_button())]
     for i, (caption, note, name) in enumerate(rows):
@@ -635,7 +633,7 @@ def count_dialog(module):
 def help_page(module, title, paragraphs, art):
     w, h = PANEL_W, 760
     bg = panel(w, h)
-    body = [label("Label_title", (w / 2, h - 51), title, 30, C["white"]),
+    body = [label("Label_biaoti", (w / 2, h - 51), title, 30, C["white"]),
             image("Image_art", (w / 2, h - 170), (300, 130), art),
             button("Button_guanbi", (w - 44, h - 44), (72, 72), close_button())]
     y = h - 270
@@ -681,7 +679,7 @@ def licai_panel(helpb):
     qu = kit.make_button_set(YEWU + "btn_qu", 150, 64, "teal", "全部取出", font_size=24, disabled=False)
     w, h = PANEL_W, 700
     bg = panel(w, h)
-    body = [label("Label_title", (w / 2, h - 51), "投资理财", 30, C["white"]),
+    body = [label("Label_biaoti", (w / 2, h - 51), "投资理财", 30, C["white"]),
             button("Button_help", (52, h - 44), (72, 72), helpb),
             button("Button_guanbi", (w - 44, h - 44), (72, 72), close_button()),
             label("Label_tip", (w / 2, h - 110), "所有资金只能投入一种理财方式", 22, C["ink"])]

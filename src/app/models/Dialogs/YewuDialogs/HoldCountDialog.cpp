@@ -31,6 +31,7 @@ void HoldCountDialog::show(Stage& stage, PanelRefresh KucunDialog, const std::st
 
   if (auto placeholder = root->findByName("TextField_input")) placeholder->hide();
   auto input = NumericEntryBox::create(stage, entryPosition());
+  input->setName(kEntryBox);
   input_ = input;
   std::weak_ptr<platform::Label> weakOutcome = outcome;
   input->onTextChanged([this, weakOutcome](const std::string& text) {

@@ -11,6 +11,7 @@ class Stage;
 
 class HoldCountDialog {
  public:
+  static constexpr const char* kEntryBox = "EditBox_huocang_num";
   // panelRefresh: the hold panel's update_huocang_nums_label.
   using PanelRefresh = void (*)();
 

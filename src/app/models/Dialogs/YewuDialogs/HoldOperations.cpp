@@ -75,7 +75,6 @@ std::string notEnoughFreeText(const std::string& caozuo, int free) {
 }
 
 void perform(Stage& stage, const std::string& caozuo, int n, void (*refreshPanel)()) {
-  if (n < 0) return;
   if (caozuo == ZUYONG) {
     if (!PlayerTotalMoney::canAffordNum(RENT_PRICE, n)) return ErrorDialog::show(stage, NOT_ENOUGH_MONEY);
     Warehouse_kefang_cnt::add_MaxkefangCnt(n);

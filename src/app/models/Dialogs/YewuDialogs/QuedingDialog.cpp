@@ -6,6 +6,7 @@
 #include "app/models/Chengjiu/Chengjiu_fangzi.h"
 #include "app/models/Chengjiu/Chengjiu_meizi.h"
 #include "app/models/Dialogs/DialogFrame.h"
+#include "app/models/Dialogs/LijiJieShuDialog.h"
 #include "app/models/GameConstant/GameConstant.h"
 #include "app/models/GameDataRW/GameDataRW.h"
 #include "app/models/GameGoal/GameGoal.h"
@@ -51,11 +52,6 @@ const Purchase* purchaseOf(const std::string& kind) {
   return nullptr;
 }
 
-void offerEndOfRun(Stage& stage) {
-  // The end-now offer of the results dialogs opens here, above the list.
-  (void)stage;
-}
-
 }  // namespace
 
 bool QuedingDialog::isDialogShown() { return isShown_; }
@@ -88,7 +84,7 @@ void QuedingDialog::show(Stage& stage, const std::string& selectedType, int inde
     if (auto label = weakLabel.lock())
       label->setString(TOTAL_MONEY_PREFIX + MyApi::splitEach4Bits(PlayerTotalMoney::getPlayerTotalMoney()));
     if (GameGoal::hasReachGoal())
-      if (auto stage = weakStage.lock()) offerEndOfRun(*stage);
+      if (auto stage = weakStage.lock()) LijiJieShuDialog::show(*stage);
     close();
   });
   DialogFrame::wireButton(root, "Button_quxiao", close);

@@ -18,6 +18,21 @@ platform::Node::Ptr scrollView(const platform::Node::Ptr& root) {
   return background ? background->findByName("ScrollView_13") : nullptr;
 }
 
+// The leave button stays in the screen's top-right corner, also when the window is resized while
+// the list is open (the scene moves only the list's centre).
+void keepInTopRightCorner(const platform::Node::Ptr& button) {
+  button->setPosition(DialogFrame::topRightCorner());
+  std::weak_ptr<platform::Node> weak = button;
+  button->schedule(
+      [weak](float) {
+        auto node = weak.lock();
+        if (!node) return;
+        const auto corner = DialogFrame::topRightCorner();
+        if (node->position() != corner) node->setPosition(corner);
+      },
+      0.1f);
+}
+
 }  // namespace
 
 platform::Button::Ptr TierListDialog::tierButton(int tier) const {
@@ -53,8 +68,7 @@ void TierListDialog::show(Stage& stage) {
   updateYimaiImage();
 
   auto clearShown = [this] { setDialogNotShown(); };
-  if (auto leave = DialogFrame::wireCloseButton(root, "Button_likai", clearShown))
-    leave->setPosition(DialogFrame::topRightCorner());
+  if (auto leave = DialogFrame::wireCloseButton(root, "Button_likai", clearShown)) keepInTopRightCorner(leave);
   DialogFrame::wireButton(root, "Button_goumai", [this, weakStage] {
     if (auto stage = weakStage.lock()) onBuy(*stage);
   });
