@@ -18,7 +18,6 @@
 #include "app/models/PlayerInfo/PlayerInfo_Jiankang_data.h"
 #include "app/models/PlayerMoney/PlayerCunkuan.h"
 #include "app/models/PlayerMoney/PlayerMoney.h"
-#include "app/models/TeachShown/TeachShown.h"
 #include "app/models/WarehouseBgData/Warehouse_kefang_cnt.h"
 #include "app/scenes/MainScene.h"
 #include "build_settings.h"
@@ -48,7 +47,6 @@ class MainSceneFixture : public ::testing::Test {
     platform::Audio::setBackend(audio);
     platform::SaveFacility::init(saveCallback, "data.txt", std::string(build_settings::kSaveFacilityKey));
     platform::Random::seed(seed);
-    TeachShown::set(true);  // a returning player: the first visit's tutorial has tests of its own
     h = std::make_unique<test_support::AppHarness>(windowWidth, windowHeight);
     MyApp::registerScenes(h->app());
     h->app().enterScene("MainScene");

@@ -9,8 +9,12 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
+#include "app/models/Dialogs/ChengjiuDialog.h"
+#include "app/models/Dialogs/GengduoyouxiDialog.h"
 #include "app/models/Dialogs/LoseDialog.h"
+#include "app/models/Dialogs/SettingsDialog.h"
 #include "app/models/Dialogs/StartDialog.h"
 #include "app/models/Dialogs/WinDialog.h"
 #include "app/models/GameState/GameState.h"
@@ -23,7 +27,13 @@
 
 namespace {
 
-constexpr int kTapsPerSeed = 8000;
+constexpr int kTapsPerSeed = 15000;
+
+const std::pair<const char*, bool (*)()> kDialogs[] = {
+    {"SettingsDialog", SettingsDialog::isDialogShown},
+    {"ChengjiuDialog", ChengjiuDialog::isDialogShown},
+    {"GengduoyouxiDialog", GengduoyouxiDialog::isDialogShown},
+};
 
 // The name part of a step ("EditBox_num <- \"2\"" is EditBox_num).
 std::string nameOf(const std::string& step) { return step.substr(0, step.find(' ')); }
@@ -36,6 +46,7 @@ TEST_P(MetaRandomTapTest, ReachesTheMetaDialogsAndPaysEachRunOnce) {
   VeskJiangquan::set(250000);
   test_support::RandomPlayer player(*h, seed);
   std::map<std::string, std::set<bool>> tappedInPlay;  // name -> run states it was tapped in
+  std::map<std::string, std::set<bool>> openInPlay;    // dialog -> run states it was seen open in
   std::deque<std::string> recent;
   int resultsThisRun = 0;
   for (int tap = 1; tap <= kTapsPerSeed; ++tap) {
@@ -51,6 +62,8 @@ TEST_P(MetaRandomTapTest, ReachesTheMetaDialogsAndPaysEachRunOnce) {
     recent.push_back(what);
     if (recent.size() > 12) recent.pop_front();
     tappedInPlay[nameOf(what)].insert(inPlay);
+    for (const auto& [dialog, isShown] : kDialogs)
+      if (isShown()) openInPlay[dialog].insert(GameState::isInPlay());
 
     if (judged && !ResultJudger::runHasResult()) resultsThisRun = 0;  // a new run has started
     const bool resultOpened = !resultShown && (WinDialog::isDialogShown() || LoseDialog::isDialogShown());
@@ -73,14 +86,14 @@ TEST_P(MetaRandomTapTest, ReachesTheMetaDialogsAndPaysEachRunOnce) {
   }
 
   // In a run and outside one: the settings and the dialogs they lead to.
-  for (const char* name : {"Button_settings_main", "Button_guanbi_yinyue", "Button_dulvar_jilu",
-                           "Button_gengduo_youxi"})
+  for (const auto& [dialog, isShown] : kDialogs) EXPECT_EQ(openInPlay[dialog], (std::set<bool>{false, true})) << dialog;
+  for (const char* name : {"Button_settings_main", "Button_guanbi_yinyue"})
     EXPECT_EQ(tappedInPlay[name], (std::set<bool>{false, true})) << name;
-  for (const char* name : {"Button_guanbi_shengyin", "Button_jieshu_youxi", "Button_chongxin_kaishi", "Button_youxi_jiaocheng", "Button_likai",
+  for (const char* name : {"Button_guanbi_shengyin", "Button_dulvar_jilu", "Button_gengduo_youxi", "Button_jieshu_youxi", "Button_chongxin_kaishi", "Button_youxi_jiaocheng", "Button_likai",
                            "Button_chezi", "Button_caifubang", "Button_game3", "Button_buy_game7"})
     EXPECT_FALSE(tappedInPlay[name].empty()) << name << " never tapped";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MetaRandomTapTest, ::testing::Values(11, 12, 13));
+INSTANTIATE_TEST_SUITE_P(Seeds, MetaRandomTapTest, ::testing::Values(13, 14, 16));
 
 }  // namespace

@@ -35,14 +35,17 @@ bool isValidRecord(const nlohmann::json& v) {
 }
 
 // The tutorial's own invariants: while it runs, exactly one of its pages is on screen and at
-// most its one week has passed; once it is over, none of its pages is left.
-std::vector<std::string> tutorialViolations(const platform::Node& scene) {
+// most its one week has passed since it began (the settings may start it in the middle of a run,
+// whose week stands until the tutorial's own run starts); once it is over, none of its pages is
+// left. `startWeek` is the week the tutorial began at, or its own run's first week.
+std::vector<std::string> tutorialViolations(const platform::Node& scene, int startWeek) {
   int pages = 0;
   for (const auto& child : scene.children())
     if (child->name().rfind("TeachScene_", 0) == 0) ++pages;
   std::vector<std::string> out;
   if (TeachState::get() && pages != 1) out.push_back(std::to_string(pages) + " tutorial pages on screen");
-  if (TeachState::get() && GameTime::getUsedTime() > 1) out.push_back("the tutorial passed more than one week");
+  if (TeachState::get() && GameTime::getUsedTime() - startWeek > 1)
+    out.push_back("the tutorial passed more than one week");
   if (!TeachState::get() && pages != 0) out.push_back("a tutorial page is left after the tutorial");
   return out;
 }
@@ -53,12 +56,15 @@ class RandomTapTest : public main_scene_test::MainSceneFixture, public ::testing
   // on screen to tap (a page waiting for a control that cannot be reached included).
   void walk(test_support::RandomPlayer& player, int seed, int taps) {
     std::deque<std::string> recent;  // the last taps, to tell a failure's story
+    int tutorialStartWeek = GameTime::getUsedTime();
     for (int tap = 1; tap <= taps; ++tap) {
+      const bool inTutorial = TeachState::get();
       const std::string what = player.step();
       recent.push_back(what.empty() ? "(nothing could be tapped)" : what);
       if (recent.size() > 12) recent.pop_front();
       h->advance(0.05f, 0.05f);
-      const auto tutorial = tutorialViolations(*h->scene());
+      if (!inTutorial || GameTime::getUsedTime() < tutorialStartWeek) tutorialStartWeek = GameTime::getUsedTime();
+      const auto tutorial = tutorialViolations(*h->scene(), tutorialStartWeek);
       if (what.empty() || !test_support::runInvariantViolations().empty() || !h->log().empty() || !tutorial.empty()) {
         std::string story;
         for (const auto& r : recent) story += "\n  " + r;
