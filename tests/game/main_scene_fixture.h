@@ -27,6 +27,7 @@
 #include "platform/Label.h"
 #include "platform/Random.h"
 #include "platform/SaveFacility.h"
+#include "app/models/TeachShown/TeachShown.h"
 #include "support/AppHarness.h"
 #include "support/TempFolder.h"
 
@@ -38,8 +39,11 @@ inline std::string slot(const char* kind, int i, const char* part = "name") {
 
 class MainSceneFixture : public ::testing::Test {
  protected:
-  // Enters the main screen at a window of that size (pixels).
-  void enter(int windowWidth = 720, int windowHeight = 960, std::uint64_t seed = 1) {
+  enum class Launch { Later, First };
+  // Enters the main screen at a window of that size (pixels). On a later launch the tutorial has
+  // been offered already and does not open; on the first launch ever it opens over the screen.
+  void enter(int windowWidth = 720, int windowHeight = 960, std::uint64_t seed = 1, Launch launch = Launch::Later) {
+    TeachShown::set(launch == Launch::Later);
     platform::Audio::setBackend(audio);
     platform::SaveFacility::init(saveCallback, "data.txt", std::string(build_settings::kSaveFacilityKey));
     platform::Random::seed(seed);

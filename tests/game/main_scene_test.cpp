@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/models/Dialogs/BuyItemsDialog.h"
+#include "app/models/Dialogs/SettingsDialog.h"
 #include "app/models/Dialogs/StartDialog.h"
 #include "app/models/GameTime/GameTime.h"
 #include "app/models/TeachState/TeachState.h"
@@ -152,26 +153,33 @@ TEST_F(MainSceneTest, InPlayThePressClicksOnceAfterTheTickAndWorkButtonsClick) {
   EXPECT_EQ(clicks() - before, 1);
   EXPECT_EQ(text("Label_shijian"), "1/52");
   closePopups();
+  before = clicks();
+  int closes = 0;
   for (auto name : BottomBar::kWorkButtons) {
-    before = clicks();
     ASSERT_TRUE(h->tap(name)) << name;
-    EXPECT_EQ(clicks() - before, 1) << name;
-    // Each opens its dialog; leave it again for the next button.
-    auto close = h->findForTap("Button_guanbi");
-    if (!close || !h->tapAsPlayer(close)) {
-      ASSERT_TRUE(h->tap("Button_likai")) << name;
+    // Each opens its dialog over the bar; closing it (a click of its own) frees the next button.
+    for (auto close : {"Button_guanbi", "Button_likai"}) {
+      if (auto button = h->findForTap(close); button && h->tapAsPlayer(button)) {
+        ++closes;
+        break;
+      }
     }
   }
+  EXPECT_EQ(closes, 6);
+  EXPECT_EQ(clicks() - before, 6 + closes);
 }
 
-TEST_F(MainSceneTest, TheSettingsButtonClicksInEveryState) {
+TEST_F(MainSceneTest, TheSettingsButtonClicksAndOpensTheSettingsInEveryState) {
   enter();
   ASSERT_TRUE(h->tap("Button_settings_main"));
   EXPECT_EQ(clicks(), 1) << "between runs";
+  EXPECT_TRUE(SettingsDialog::isDialogShown());
+  ASSERT_TRUE(h->tap("Button_guanbi"));
   startRun();
   const int before = clicks();
   ASSERT_TRUE(h->tap("Button_settings_main"));
   EXPECT_EQ(clicks(), before + 1) << "during a run";
+  EXPECT_TRUE(SettingsDialog::isDialogShown());
 }
 
 // Window sizes a player meets, narrowest (a tall phone: 443 units) to a 16:9 desktop.

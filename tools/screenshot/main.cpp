@@ -23,6 +23,7 @@
 #include "platform/Audio.h"
 #include "platform/Device.h"
 #include "platform/EditBox.h"
+#include "platform/Random.h"
 #include "platform/SaveFacility.h"
 #include "platform/TapCheck.h"
 
@@ -51,6 +52,7 @@ constexpr std::string_view kUsage =
     "  type TEXT           type TEXT into the entry box being edited (tap it first)\n"
     "  advance SECONDS     move the clock on (animations, cross-fades, delayed calls)\n"
     "  size WxH            resize the window to W x H pixels\n"
+    "  seed N              seed the random generator, so that the draws (prices, news) repeat\n"
     "  shot FILE.png       write the screen to FILE.png\n";
 
 struct Failure : std::runtime_error {
@@ -88,7 +90,8 @@ void advance(MyApp& app, float seconds) {
 }
 
 // Refuses what a player could not tap: a hidden or disabled node, one off the visible screen,
-// or one under a layer that swallows the touch.
+// or one under a layer that swallows the touch. A dialog may reuse a name of the screen under it
+// (the start dialog's start button): the topmost visible one is the one a player sees.
 void tap(MyApp& app, const std::string& name) {
   if (app.inTransition()) throw Failure("the scene is still fading in; advance the clock first");
   auto scene = app.runningScene();
@@ -124,6 +127,11 @@ void runStep(MyApp& app, const std::string& verb, const std::string& arg) {
     int w = 0, h = 0;
     if (!parseWindowSize(arg, w, h)) throw Failure("'" + arg + "' is not a size of the form WxH");
     app.resize(w, h);
+  } else if (verb == "seed") {
+    char* end = nullptr;
+    const unsigned long long seed = std::strtoull(arg.c_str(), &end, 10);
+    if (arg.empty() || *end != '\0') throw Failure("'" + arg + "' is not a whole number");
+    platform::Random::seed(seed);
   } else if (verb == "shot") {
     if (!app.saveScreenshot(arg)) throw Failure("cannot write " + arg);
     std::cout << "wrote " << arg << "\n";

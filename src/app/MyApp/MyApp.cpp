@@ -6,6 +6,7 @@
 
 #include "app/models/GameDataRW/GameDataRW.h"
 #include "app/models/GameDataRW/SaveCallback.h"
+#include "app/models/ShareManager/ShareManager.h"
 #include "app/scenes/LoginScene.h"
 #include "app/scenes/MainScene.h"
 #include "app/scenes/TitleScene.h"
@@ -42,9 +43,7 @@ void MyApp::initGameState() {
   GameDataRW::readAllData();
 }
 
-void MyApp::initSdkAgent() {
-  // initSdkAgent of ShareManager goes here once sharing and the SDK aggregator are in the game.
-}
+void MyApp::initSdkAgent() { ShareManager::initSdkAgent(); }
 
 int MyApp::run() {
   start();

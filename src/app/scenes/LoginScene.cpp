@@ -1,5 +1,6 @@
 #include "app/scenes/LoginScene.h"
 
+#include "app/models/AdManager/AdManager.h"
 #include "app/models/Animations/Login1_Animation.h"
 #include "app/models/Animations/Login1_TanqiAni.h"
 #include "app/models/Dialogs/DialogFrame.h"
@@ -28,7 +29,7 @@ LoginScene::Ptr LoginScene::create() {
 }
 
 void LoginScene::build() {
-  // prepareFullAd of AdManager comes first here once full-screen ads are in the game.
+  AdManager::prepareFullAd();
 
   Login1_Animation::play(*this);
   auto page = IntroPage::load(*this, 1, 1);
@@ -40,7 +41,7 @@ void LoginScene::build() {
     removePage1Animations();
   });
   IntroPage::onButton(page, "Button_tiaoguo", *this, [](Stage& stage, platform::Node& page) {
-    // showFullAd of AdManager goes here; nothing waits for the ad.
+    AdManager::showFullAd();  // nothing waits for the ad
     QiandaoManager::checkQiandaoDialog(stage);
     removePage1Animations();
     page.removeFromParent();

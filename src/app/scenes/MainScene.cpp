@@ -6,6 +6,7 @@
 
 #include "app/models/Dialogs/DialogFrame.h"
 #include "app/models/Dialogs/JieShuDialog.h"
+#include "app/models/Dialogs/SettingsDialog.h"
 #include "app/models/Dialogs/StartDialog.h"
 #include "app/models/Dialogs/YewuDialogs/KucunDialog.h"
 #include "app/models/Dialogs/YewuDialogs/LicaiDialog.h"
@@ -13,6 +14,7 @@
 #include "app/models/Dialogs/YewuDialogs/PaomeiDialog.h"
 #include "app/models/Dialogs/YewuDialogs/XuancheDialog.h"
 #include "app/models/Dialogs/YewuDialogs/YuleDialog.h"
+#include "app/models/GameDataRW/GameDataRW.h"
 #include "app/models/GameState/GameState.h"
 #include "app/models/Jiankang_Mingsheng/Jiankang_Mingsheng.h"
 #include "app/models/JinrongShichang/JinrongShichang.h"
@@ -20,10 +22,14 @@
 #include "app/models/Market/Market.h"
 #include "app/models/MusicAndSound/MusicAndSound.h"
 #include "app/models/PlayerInfo/PlayerInfo.h"
+#include "app/models/TeachShown/TeachShown.h"
 #include "app/models/TeachState/TeachState.h"
 #include "app/models/TopInfo/TopInfo.h"
 #include "app/models/Warehouse/Warehouse.h"
 #include "app/models/WarehouseBgData/WarehouseBgData.h"
+#include "app/scenes/MainSceneSub/TeachScenes/TeachScene.h"
+#include "app/scenes/MainSceneSub/TeachScenes/TeachScene_2.h"
+#include "app/scenes/MainSceneSub/TeachScenes/TeachScene_6.h"
 #include "config/config.h"
 #include "platform/Application.h"
 #include "platform/Label.h"
@@ -82,13 +88,15 @@ void MainScene::build() {
   wireButtons(layout);
   showBottom_kaishi();
 
-  settings_ = DialogFrame::wireButton(layout, kSettingsButton, [] {
-    // Opens SettingsDialog on this scene once the in-run settings are in the game.
-  });
+  settings_ = DialogFrame::wireButton(layout, kSettingsButton, [this] { SettingsDialog::show(*this); });
   placeSettingsButton();
 
-  // First visit: the tutorial's first page over this screen, and the tutorial saved as offered,
-  // come here with the tutorial.
+  // First visit: the tutorial is saved as offered before the player has answered its first page.
+  if (!TeachShown::get()) {
+    TeachScene::show(*this);
+    TeachShown::set(true);
+    GameDataRW::writeTeachShown();
+  }
 
   initButtonsPos(layout);
   fitPanels();
@@ -138,8 +146,10 @@ void MainScene::wireButtons(const platform::Node::Ptr& layout) {
   }
 
   DialogFrame::wireButton(layout, BottomBar::kStartButton, [weakSelf] {
-    // Closes tutorial step 2 (removeTeach2) first, once the tutorial pages are in the game.
-    if (auto self = weakSelf.lock()) StartDialog::show(*self);
+    auto self = weakSelf.lock();
+    if (!self) return;
+    TeachScene_2::removeTeach2(*self);
+    StartDialog::show(*self);
   });
   DialogFrame::wireButton(layout, BottomBar::kEndButton, [weakSelf] {
     if (auto self = weakSelf.lock()) JieShuDialog::show(*self);
@@ -149,16 +159,21 @@ void MainScene::wireButtons(const platform::Node::Ptr& layout) {
 
 void MainScene::weekTick() {
   if (!GameState::isInPlay()) return;
-  if (TeachState::get()) {
-    // The tutorial's week (its fixed prices while step 6 waits) comes with the tutorial; until
-    // then the button only clicks in tutorial mode.
+  // The tutorial passes exactly one week, at its own fixed prices, while step 6 waits for it.
+  const bool tutorial = TeachState::get();
+  if (tutorial && !TeachScene_6::isDialogShown()) {
     DialogFrame::playClick();
     return;
   }
-  MarketBgData::itemsChangeOnce(*this);
+  if (tutorial) {
+    MarketBgData::TeachDataSet(*this, 2);
+  } else {
+    MarketBgData::itemsChangeOnce(*this);
+  }
   TopInfo::passOneWeek(*this);
   JinrongShichang::change(*this);
   Jiankang_Mingsheng::change(*this);
+  if (tutorial) TeachScene_6::removeTeach6(*this);
   DialogFrame::playClick();
 }
 

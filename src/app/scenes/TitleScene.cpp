@@ -2,7 +2,10 @@
 
 #include "app/models/Animations/Biaoti_Animation.h"
 #include "app/models/Dialogs/DialogFrame.h"
+#include "app/models/Dialogs/GengduoyouxiDialog.h"
+#include "app/models/Dialogs/LoginSettingsDialog.h"
 #include "app/models/MusicAndSound/MusicAndSound.h"
+#include "app/models/ShareManager/ShareManager.h"
 #include "app/scenes/WideBackdrop.h"
 #include "config/config.h"
 #include "platform/Application.h"
@@ -27,7 +30,7 @@ TitleScene::Ptr TitleScene::create() {
 }
 
 void TitleScene::build() {
-  // initShare of ShareManager comes first here once sharing is in the game.
+  ShareManager::initShare();
 
   auto layout = DialogFrame::open(*this, "TitleScene", 2);
   layout_ = layout;
@@ -45,16 +48,16 @@ void TitleScene::build() {
   }
   shezhi_ = layout->find<platform::Button>("Button_shezhi");
   if (auto shezhi = shezhi_.lock()) {
-    shezhi->onClick([] {
+    shezhi->onClick([this] {
       MusicAndSound::myPlaySound(config::SOUND.click_soft);
-      // Opens LoginSettingsDialog on this scene once the title-screen settings are in the game.
+      LoginSettingsDialog::show(*this);
     });
   }
   gengduo_ = layout->find<platform::Button>("Button_gengduo");
   if (auto gengduo = gengduo_.lock()) {
-    gengduo->onClick([] {
+    gengduo->onClick([this] {
       MusicAndSound::myPlaySound(config::SOUND.click_soft);
-      // Opens GengduoyouxiDialog on this scene once the list of other games is in the game.
+      GengduoyouxiDialog::show(*this);
     });
   }
   placeEdgeButtons();

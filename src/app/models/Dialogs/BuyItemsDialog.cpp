@@ -14,6 +14,7 @@
 #include "app/models/WarehouseBgData/Warehouse_AverPrice.h"
 #include "app/models/WarehouseBgData/Warehouse_ItemsCnt.h"
 #include "app/models/WarehouseBgData/Warehouse_kefang_cnt.h"
+#include "app/scenes/MainSceneSub/TeachScenes/TeachScene_5.h"
 #include "app/scenes/Stage.h"
 
 namespace {
@@ -91,6 +92,6 @@ bool BuyItemsDialog::checkCanBuyItem(Stage& stage, const ItemBase::Ptr& item_, i
   WarehouseBgData::updateAllWarehouseUI();
   WarehouseBgData::update_KefangCnt();
   PlayerInfo::updatePlayerTotalMoney();
-  // Closes tutorial step 5 (removeTeach5) here once the tutorial pages are in the game.
+  TeachScene_5::removeTeach5(stage);
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/models/AdManager/AdManager.h"
 #include "app/models/GameDataRW/GameDataRW.h"
 #include "app/models/GameState/GameState.h"
 #include "app/models/ResultJudger/ResultJudger.h"
@@ -26,7 +27,7 @@ void endRun(Stage& stage) {
   stage.showBottom_kaishi();
   ResultJudger::judgeResult(stage);
   GameDataRW::readEwaiHuocang();
-  // showFullAd of AdManager goes here.
+  AdManager::showFullAd();
 }
 
 }  // namespace EndConfirm

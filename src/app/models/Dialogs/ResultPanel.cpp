@@ -7,6 +7,7 @@
 #include "app/models/GameGoal/GameGoal.h"
 #include "app/models/GameState/GameState.h"
 #include "app/models/ResultJudger/ResultJudger.h"
+#include "app/models/ShareManager/ShareManager.h"
 #include "app/models/VeskJiangquan/VeskJiangquan.h"
 #include "app/scenes/Stage.h"
 #include "platform/ImageView.h"
@@ -44,9 +45,7 @@ void wireButtons(Stage& stage, const platform::Node::Ptr& root, std::string_view
     if (auto s = weakStage.lock()) StartDialog::show(*s);
   });
   DialogFrame::wireButton(root, "Button_quxiao_youxi", close);
-  DialogFrame::wireButton(root, "Button_yaoqing_haoyou", [] {
-    // yaoqing of ShareManager goes here.
-  });
+  DialogFrame::wireButton(root, "Button_yaoqing_haoyou", ShareManager::yaoqing);
 }
 
 void payVouchers(int reward) {

@@ -14,6 +14,7 @@
 #include "app/models/WarehouseBgData/Warehouse_AverPrice.h"
 #include "app/models/WarehouseBgData/Warehouse_ItemsCnt.h"
 #include "app/models/WarehouseBgData/Warehouse_kefang_cnt.h"
+#include "app/scenes/MainSceneSub/TeachScenes/TeachScene_7.h"
 #include "app/scenes/Stage.h"
 
 namespace {
@@ -80,5 +81,5 @@ void SellItemsDialog::onOk(Stage& stage) {
   WarehouseBgData::updateAllWarehouseUI();
   WarehouseBgData::update_KefangCnt();
   PlayerInfo_xianjin::setContent(MyApi::splitEach4Bits(PlayerMoney::getPlayerMoney()));
-  // Closes tutorial step 7 (removeTeach7) here once the tutorial pages are in the game.
+  TeachScene_7::removeTeach7(stage);
 }

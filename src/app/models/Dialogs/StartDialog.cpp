@@ -17,6 +17,7 @@
 #include "app/models/PlayerMoney/PlayerTotalMoney.h"
 #include "app/models/ResultJudger/ResultJudger.h"
 #include "app/models/TeachState/TeachState.h"
+#include "app/scenes/MainSceneSub/TeachScenes/TeachScene_3.h"
 #include "app/models/VeskJiangquan/VeskJiangquan.h"
 #include "app/scenes/Stage.h"
 #include "platform/Button.h"
@@ -102,7 +103,7 @@ void onStart(Stage& stage) {
   stage.showBottom_shichang();
   stage.setWorkButtonsEnable();
   GameDataRW::writeVeskJiangquan();
-  // In tutorial mode removeTeach3(stage) closes tutorial step 3 here and shows step 4.
+  if (TeachState::get()) TeachScene_3::removeTeach3(stage);
 }
 
 void onCancel() {

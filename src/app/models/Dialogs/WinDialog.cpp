@@ -3,12 +3,15 @@
 #include <string>
 
 #include "app/models/ChengjiuDialogShown/ChengjiuDialogShown.h"
+#include "app/models/Dialogs/ChengjiuDialog.h"
 #include "app/models/Dialogs/DialogFrame.h"
+#include "app/models/Dialogs/QingqiuhaopingDialog.h"
 #include "app/models/Dialogs/ResultPanel.h"
 #include "app/models/GameConstant/GameConstant.h"
 #include "app/models/GameDataRW/GameDataRW.h"
 #include "app/models/GameState/GameState.h"
 #include "app/models/Mingci/Mingci.h"
+#include "app/models/ShareManager/ShareManager.h"
 #include "app/models/MusicAndSound/MusicAndSound.h"
 #include "app/scenes/Stage.h"
 #include "config/config.h"
@@ -26,9 +29,10 @@ void WinDialog::updateImages(const platform::Node::Ptr& Image_fangzi, const plat
   ResultPanel::updateImages(Image_fangzi, Image_chezi, Image_meizi);
 }
 
-void WinDialog::checkShowChengjiu(Stage& /*stage*/) {
+void WinDialog::checkShowChengjiu(Stage& stage) {
   if (ChengjiuDialogShown::getYipinglun()) return;
-  // show(stage) of ChengjiuDialog goes here: the achievements screen at DialogLayer1, under this.
+  // Opened before this dialog's rank move, so it shows the rank as it stood before the win.
+  ChengjiuDialog::show(stage);
   ChengjiuDialogShown::setYipinglun(true);
 }
 
@@ -36,7 +40,7 @@ void WinDialog::show(Stage& stage) {
   MusicAndSound::myPlaySound(config::SOUND.shengli);
   stage.setWorkButtonsDisable();
   stage.showBottom_kaishi();
-  // show(stage) of QingqiuhaopingDialog goes here: the review request at DialogLayer1 - 1.
+  QingqiuhaopingDialog::show(stage);
   checkShowChengjiu(stage);
   GameState::setGamePause();
   if (isShown_) return;
@@ -45,9 +49,7 @@ void WinDialog::show(Stage& stage) {
   setDialogShown();
   ResultPanel::wireButtons(stage, root, "Button_jieshu_youxi", setDialogNotShown);
   ResultPanel::showGoalNames(root);
-  DialogFrame::wireButton(root, "Button_liji_fenxiang", [] {
-    // share of ShareManager goes here.
-  });
+  DialogFrame::wireButton(root, "Button_liji_fenxiang", ShareManager::share);
   ResultPanel::updateImages(root);
   ResultPanel::payVouchers(REWARD);
 

@@ -1,5 +1,6 @@
 #include "app/scenes/LoginSceneSub/LoginSceneSub_4.h"
 
+#include "app/models/AdManager/AdManager.h"
 #include "app/models/Animations/Login4_Animation.h"
 #include "app/models/Animations/Login4_Huoyan.h"
 #include "app/models/GameConstant/GameConstant.h"
@@ -14,7 +15,7 @@ void LoginSceneSub_4::show(Stage& stage) {
     page.removeFromParent();
     Login4_Animation::removeAnimation();
     Login4_Huoyan::removeAnimation();
-    // showFullAd of AdManager goes here; nothing waits for the ad.
+    AdManager::showFullAd();  // nothing waits for the ad
     QiandaoManager::checkQiandaoDialog(stage);
   });
 }
