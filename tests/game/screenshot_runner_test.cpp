@@ -24,7 +24,9 @@ struct RunnerResult {
 };
 
 RunnerResult runScript(const test_support::TempFolder& folder, const std::string& steps) {
-  folder.write("steps.txt", "scene MainScene\nadvance 0.3\n" + steps);
+  // A fresh save is a first visit: leave the tutorial it offers before the steps under test.
+  folder.write("steps.txt", "scene MainScene\nadvance 0.3\ntap Button_dangranzhidao\nadvance 0.3\n"
+                            "tap Button_haode\nadvance 0.3\n" + steps);
   const std::string command = runnerExecutable().string() + " --script " + folder.file("steps.txt").string() +
                               " > " + folder.file("out").string() + " 2> " + folder.file("err").string();
   const int status = std::system(command.c_str());
