@@ -7,16 +7,39 @@
 
 namespace platform::limits {
 
+namespace {
+
+// Whether brackets nest deeper than `limit` anywhere in the text (those inside strings and
+// comments do not count). A scan, so that a hostile file costs no parse at all.
+bool nestsDeeperThan(const std::string& text, int limit, bool allowComments) {
+  int depth = 0;
+  for (std::size_t i = 0, n = text.size(); i < n; ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      for (++i; i < n && text[i] != '"'; ++i)
+        if (text[i] == '\\') ++i;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    } else if (allowComments && c == '/' && i + 1 < n && text[i + 1] == '/') {
+      i = text.find('\n', i);
+      if (i == std::string::npos) break;
+    } else if (allowComments && c == '/' && i + 1 < n && text[i + 1] == '*') {
+      i = text.find("*/", i + 2);
+      if (i == std::string::npos) break;
+      ++i;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 ParsedJson parseJson(const std::string& text, bool allowComments) {
-  bool tooDeep = false;
-  auto doc = nlohmann::json::parse(
-      text,
-      [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        if (depth > kMaxJsonDepth) tooDeep = true;
-        return !tooDeep;
-      },
-      /*allow_exceptions=*/false, allowComments);
-  if (tooDeep) return {std::nullopt, "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels"};
+  if (nestsDeeperThan(text, kMaxJsonDepth, allowComments))
+    return {std::nullopt, "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels"};
+  auto doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false, allowComments);
   if (doc.is_discarded()) return {std::nullopt, "not valid JSON"};
   return {std::move(doc), {}};
 }
