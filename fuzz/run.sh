@@ -17,9 +17,10 @@ targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(save_file_bytes save_json layout armature numeric_entry)
 
 if ! command -v clang++ >/dev/null; then
-  sudo_cmd=""
-  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-  $sudo_cmd apt-get install -y clang
+  sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends clang
 fi
 scripts/install-deps.sh
 
