@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <numbers>
 #include <numeric>
@@ -43,12 +42,6 @@ constexpr std::size_t kMaxMovements = 1000;
   throw std::runtime_error(where.empty() ? what : where + ": " + what);
 }
 
-std::string formatBound(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", v);
-  return text;
-}
-
 // A member of object `j`, or nullptr when it is absent (or null).
 const json* member(const json& j, const char* key) {
   auto it = j.find(key);
@@ -57,9 +50,7 @@ const json* member(const json& j, const char* key) {
 
 float inRange(const json& v, const std::string& where, const char* key, double lo, double hi) {
   const double d = v.get<double>();
-  if (!(d >= lo && d <= hi))
-    fail(where, std::string("\"") + key + "\" is " + v.dump() + ", out of its range " + formatBound(lo) + " to " +
-                    formatBound(hi));
+  if (!(d >= lo && d <= hi)) fail(where, outOfRange(key, v, lo, hi));
   return static_cast<float>(d);
 }
 

@@ -140,15 +140,7 @@ class Reader {
   }
 
   void refuse(const char* key, const json& v, double lo, double hi) const {
-    if (refusal_) return;  // the first reason is enough
-    refusal_ = std::string("\"") + key + "\" is " + v.dump() + ", out of its range " + formatBound(lo) + " to " +
-               formatBound(hi);
-  }
-
-  static std::string formatBound(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", v);
-    return text;
+    if (!refusal_) refusal_ = outOfRange(key, v, lo, hi);  // the first reason is enough
   }
 
   const json& obj_;

@@ -1,5 +1,6 @@
 #include "LoadLimits.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -42,6 +43,12 @@ ParsedJson parseJson(const std::string& text, bool allowComments) {
   auto doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false, allowComments);
   if (doc.is_discarded()) return {std::nullopt, "not valid JSON"};
   return {std::move(doc), {}};
+}
+
+std::string outOfRange(const char* key, const nlohmann::json& value, double lo, double hi) {
+  char range[64];
+  std::snprintf(range, sizeof range, "%g to %g", lo, hi);
+  return std::string("\"") + key + "\" is " + value.dump() + ", out of its range " + range;
 }
 
 ReadText readResource(const std::string& path) {

@@ -26,6 +26,9 @@ struct ParsedJson {
 };
 ParsedJson parseJson(const std::string& text, bool allowComments);
 
+// The reason a loader gives for a number out of its range: "key" is <value>, out of its range ...
+std::string outOfRange(const char* key, const nlohmann::json& value, double lo, double hi);
+
 // Reads a resource of at most kMaxFileBytes; `fault` says why there is no text.
 struct ReadText {
   std::optional<std::string> text;
