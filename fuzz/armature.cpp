@@ -56,10 +56,11 @@ void checkBounds(const ArmatureData& data) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static auto app = [] {
+  // Never destroyed: at exit it would outlive the media caches it shuts down.
+  static Application* const app = [] {
     AppConfig config;
     config.headless = true;
-    auto a = std::make_unique<Application>(config);
+    auto* a = new Application(config);
     a->start();
     return a;
   }();
