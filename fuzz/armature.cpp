@@ -1,9 +1,9 @@
 // The armature loader, whatever the export holds: it loads the export within its bounds or
 // refuses it with one line naming the file, and a loaded armature plays each movement and draws
 // on a software canvas as its clock runs.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
