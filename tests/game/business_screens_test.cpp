@@ -36,6 +36,7 @@
 #include "support/AppHarness.h"
 #include "support/RecordingStage.h"
 #include "support/ScreenStandard.h"
+#include "support/ScreenWidths.h"
 
 namespace {
 
@@ -102,24 +103,7 @@ const DialogCase kDialogs[] = {
     {"LicaiHelpDialog", [](Stage& s) { LicaiHelpDialog::show(s); }},
 };
 
-struct Param {
-  const DialogCase* dialog;
-  int width;
-  bool resized;
-};
-
-std::vector<Param> allParams() {
-  std::vector<Param> out;
-  for (const auto& d : kDialogs) {
-    for (int width : {540, 720, 1707}) out.push_back({&d, width, false});
-    for (int width : {540, 1707}) out.push_back({&d, width, true});
-  }
-  return out;
-}
-
-void PrintTo(const Param& p, std::ostream* os) {
-  *os << p.dialog->name << " at " << p.width << (p.resized ? " after a resize" : "");
-}
+using Param = test_support::AtWidth<DialogCase>;
 
 class BusinessScreensTest : public ::testing::TestWithParam<Param> {
  protected:
@@ -128,22 +112,11 @@ class BusinessScreensTest : public ::testing::TestWithParam<Param> {
 
 TEST_P(BusinessScreensTest, MeetsTheScreenStandard) {
   const Param& p = GetParam();
-  AppHarness h(p.resized ? 720 : p.width, 960);
-  auto stage = std::make_shared<test_support::FakeMainStage>();
-  h.run(stage);
-  for (const auto& child : stage->children()) child->setVisible(false);
-  p.dialog->show(*stage);
-  h.advance(0.1f);
-  if (p.resized) {
-    h.resizeWidth(p.width);
-    h.advance(0.1f);
-  }
-  test_support::expectScreenStandard(h, p.dialog->name, {.alsoInside = {"Image_bg", "Image_1"}, .background = false});
+  AppHarness h(p.openingWidth(), 960);
+  test_support::expectDialogMeetsScreenStandard(h, p.width, p.resized, p.item->name, p.item->show, {"Image_bg", "Image_1"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, BusinessScreensTest, ::testing::ValuesIn(allParams()), [](const auto& info) {
-  const Param& p = info.param;
-  return std::string(p.dialog->name) + "_" + std::to_string(p.width) + (p.resized ? "_resized" : "");
-});
+INSTANTIATE_TEST_SUITE_P(Dialogs, BusinessScreensTest, ::testing::ValuesIn(test_support::atEveryWidth(kDialogs)),
+                         test_support::AtWidthName<DialogCase>{});
 
 }  // namespace

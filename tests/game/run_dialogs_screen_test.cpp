@@ -25,6 +25,7 @@
 #include "support/AppHarness.h"
 #include "support/RecordingStage.h"
 #include "support/ScreenStandard.h"
+#include "support/ScreenWidths.h"
 
 namespace {
 
@@ -74,24 +75,7 @@ const DialogCase kDialogs[] = {
      }},
 };
 
-struct Param {
-  const DialogCase* dialog;
-  int width;
-  bool resized;
-};
-
-std::vector<Param> allParams() {
-  std::vector<Param> out;
-  for (const auto& d : kDialogs) {
-    for (int width : {540, 720, 1707}) out.push_back({&d, width, false});
-    for (int width : {540, 1707}) out.push_back({&d, width, true});
-  }
-  return out;
-}
-
-void PrintTo(const Param& p, std::ostream* os) {
-  *os << p.dialog->name << " at " << p.width << (p.resized ? " after a resize" : "");
-}
+using Param = test_support::AtWidth<DialogCase>;
 
 class RunDialogsScreenTest : public ::testing::TestWithParam<Param> {
  protected:
@@ -100,23 +84,11 @@ class RunDialogsScreenTest : public ::testing::TestWithParam<Param> {
 
 TEST_P(RunDialogsScreenTest, MeetsTheScreenStandard) {
   const Param& p = GetParam();
-  AppHarness h(p.resized ? 720 : p.width, 960);
-  auto stage = std::make_shared<test_support::FakeMainStage>();
-  h.run(stage);
-  // The stand-in's own bar buttons are not part of the dialog.
-  for (const auto& child : stage->children()) child->setVisible(false);
-  p.dialog->show(*stage);
-  h.advance(0.1f);
-  if (p.resized) {
-    h.resizeWidth(p.width);
-    h.advance(0.1f);
-  }
-  test_support::expectScreenStandard(h, p.dialog->name, {.alsoInside = {"Image_bg"}, .background = false});
+  AppHarness h(p.openingWidth(), 960);
+  test_support::expectDialogMeetsScreenStandard(h, p.width, p.resized, p.item->name, p.item->show, {"Image_bg"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, RunDialogsScreenTest, ::testing::ValuesIn(allParams()), [](const auto& info) {
-  const Param& p = info.param;
-  return std::string(p.dialog->name) + "_" + std::to_string(p.width) + (p.resized ? "_resized" : "");
-});
+INSTANTIATE_TEST_SUITE_P(Dialogs, RunDialogsScreenTest, ::testing::ValuesIn(test_support::atEveryWidth(kDialogs)),
+                         test_support::AtWidthName<DialogCase>{});
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "support/AppHarness.h"
 #include "support/RecordingStage.h"
 #include "support/ScreenStandard.h"
+#include "support/ScreenWidths.h"
 
 namespace {
 
@@ -90,24 +91,7 @@ const ScreenCase kScreens[] = {
     {"MarketNews", onStage([](Stage& s) { UniqueNewsDialog::show(s, "市场动态", "翡翠宝石3", ""); }), dialog("Image_1")},
 };
 
-struct Param {
-  const ScreenCase* screen;
-  int width;
-  bool resized;  // opened at 720, then the window changed to `width`
-};
-
-std::vector<Param> allParams() {
-  std::vector<Param> out;
-  for (const auto& screen : kScreens) {
-    for (int width : {540, 720, 1707}) out.push_back({&screen, width, false});
-    for (int width : {540, 1707}) out.push_back({&screen, width, true});
-  }
-  return out;
-}
-
-void PrintTo(const Param& p, std::ostream* os) {
-  *os << p.screen->name << " at " << p.width << (p.resized ? " after a resize" : "");
-}
+using Param = test_support::AtWidth<ScreenCase>;
 
 class ScreenStandardTest : public ::testing::TestWithParam<Param> {
  protected:
@@ -116,19 +100,13 @@ class ScreenStandardTest : public ::testing::TestWithParam<Param> {
 
 TEST_P(ScreenStandardTest, MeetsTheScreenStandard) {
   const Param& p = GetParam();
-  AppHarness h(p.resized ? 720 : p.width, 960);
-  p.screen->open(h);
-  if (p.resized) {
-    h.resizeWidth(p.width);
-    h.advance(0.1f);
-  }
-  test_support::expectScreenStandard(h, p.screen->name, p.screen->checks);
+  AppHarness h(p.openingWidth(), 960);
+  p.item->open(h);
+  test_support::expectAfterResize(h, p.width, p.resized, p.item->name, p.item->checks);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenStandardTest, ::testing::ValuesIn(allParams()), [](const auto& info) {
-  const Param& p = info.param;
-  return std::string(p.screen->name) + "_" + std::to_string(p.width) + (p.resized ? "_resized" : "");
-});
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenStandardTest, ::testing::ValuesIn(test_support::atEveryWidth(kScreens)),
+                         test_support::AtWidthName<ScreenCase>{});
 
 // The parts of a background beside the design column cost memory that a window of the design
 // width or narrower never shows: they are there only on wider windows, and follow resizes.
