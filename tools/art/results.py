@@ -354,7 +354,11 @@ def qiandao_dialog():
         today.append(image("Image_day%d" % day, (x, y), (152, 144), OUT + "qiandao_today.png", visible=False))
         stamps.append(image("Image_yiling%d" % day, (x + 22, y - 8), (96, 96), OUT + "qiandao_yiling.png",
                             visible=False))
+    # The introduction has gone when the sign-in shows: the city of the main screen waits behind
+    # it, laid across the widest window.
+    city = [image(None, (360 + 720 * k, 480), (720, 960), "image/MainScene/main_bg.png") for k in (-1, 0, 1)]
     children = [
+        *city,
         kit.dim_panel(),
         image("Image_bg", (360, 480), (W, h), panel("QiandaoDialog", h), children=[
             title("每日签到", h),
