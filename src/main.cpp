@@ -83,7 +83,7 @@ int drawFirstFrameAndExit(const Options& o) {
     app = std::make_unique<MyApp>(config);
     app->start();
   }
-  platform::Audio::useMixerBackend();
+  platform::Audio::openMixerBackendInBackground();
   app->launch();
   app->tick(0);
   if (!app->drawFrame(true)) return 1;

@@ -14,6 +14,7 @@
 #include "Scheduler.h"
 #include "SdlRenderer.h"
 #include "TouchDispatcher.h"
+#include "platform/Audio.h"
 #include "platform/EditBox.h"
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
@@ -52,6 +53,21 @@ bool desktopSessionLikely() {
 #else
   return true;
 #endif
+}
+
+// The game draws in software unless the player names another SDL render driver in
+// SDL_RENDER_DRIVER: its frames cost about a millisecond there, while an OpenGL context on a
+// machine without a GPU costs tens of megabytes, dozens of threads and most of a core.
+struct RendererChoice {
+  bool software = true;
+  Uint32 windowFlags = 0;  // a GL driver gets a GL window at once instead of SDL re-creating it
+};
+
+RendererChoice chooseRenderer() {
+  const char* wanted = std::getenv("SDL_RENDER_DRIVER");
+  if (!wanted || !*wanted || SDL_strcasecmp(wanted, "software") == 0) return {};
+  const bool gl = SDL_strncasecmp(wanted, "opengl", 6) == 0;
+  return {false, gl ? static_cast<Uint32>(SDL_WINDOW_OPENGL) : 0u};
 }
 
 constexpr float kFrameSeconds = 1.0f / 60;
@@ -141,6 +157,14 @@ struct Application::Impl {
     if (running) drawTree(*running, ctx);
   }
 
+  // The off-screen picture of a cross-fade is as large as the window: it goes with the fade.
+  void releaseFadeTargetAfterFade() {
+    if (outgoing || !fadeTarget) return;
+    SDL_DestroyTexture(fadeTarget);
+    fadeTarget = nullptr;
+    fadeTargetW = fadeTargetH = 0;
+  }
+
   void drawFps(SdlRenderContext& ctx) {
     ctx.setCurrentNode({}, 1);
     std::string text = "FPS " + std::to_string(fps);
@@ -218,8 +242,14 @@ void Application::start() {
     h = std::min(static_cast<int>(gMetrics.designHeight), static_cast<int>(usableHeight * 0.9));
     w = h * 3 / 4;
   }
+  const RendererChoice choice = chooseRenderer();
+  if (choice.software) {
+    // Without this SDL would put the software renderer's frames into a window texture of an
+    // OpenGL renderer, which is the cost we are avoiding.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   impl_->window = SDL_CreateWindow(impl_->config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | choice.windowFlags);
   if (!impl_->window) {
     std::string why = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -228,8 +258,13 @@ void Application::start() {
     Log::debug("platform: window: " + why);
     throw std::runtime_error("The game window could not be opened: " + why);
   }
-  impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+  // An asked-for driver is picked by SDL itself from the same variable.
+  impl_->renderer = SDL_CreateRenderer(impl_->window, -1, choice.software ? SDL_RENDERER_SOFTWARE : 0);
+  if (!impl_->renderer && !choice.software) {
+    Log::print(std::string("platform: renderer ") + std::getenv("SDL_RENDER_DRIVER") + ": " + SDL_GetError() +
+               "; drawing in software");
+    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!impl_->renderer) {
     std::string why = SDL_GetError();
     SDL_DestroyWindow(impl_->window);
@@ -352,6 +387,7 @@ int Application::runLoop() {
     last = now;
     tick(dt);
     drawFrame(impl_->config.showFps && static_cast<float>(now - impl_->lastFrameTicks) / freq >= kFpsRefresh);
+    Audio::takeOpenedBackend();  // a device opened in the background, taken over past the frame
   }
   return 0;
 }
@@ -450,6 +486,8 @@ bool Application::drawFrame(bool force) {
     impl_->render(*impl_->context, impl_->fadeTarget, impl_->fadeTargetW, impl_->fadeTargetH);
     if (impl_->config.showFps) impl_->drawFps(*impl_->context);
   });
+  impl_->context->endFrame();
+  impl_->releaseFadeTargetAfterFade();
   SDL_RenderPresent(impl_->renderer);
   ++impl_->framesThisSecond;
   if (now - impl_->fpsSince >= SDL_GetPerformanceFrequency()) {

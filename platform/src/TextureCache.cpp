@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include "BitmapFont.h"
+#include "FrameSweep.h"
 #include "TextRenderer.h"
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
@@ -97,9 +98,19 @@ void TextureCache::clear() {
   textures_.clear();
 }
 
+void TextureCache::keep(const std::string& path) {
+  if (auto it = textures_.find(path); it != textures_.end()) it->second.usedInFrame = frame_;
+}
+
+void TextureCache::endFrame() { releaseUnusedTextures(textures_, frame_++); }
+
 const TextureCache::Entry& TextureCache::texture(const std::string& path) {
-  if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+  if (auto it = textures_.find(path); it != textures_.end()) {
+    it->second.usedInFrame = frame_;
+    return it->second;
+  }
   Entry entry;
+  entry.usedInFrame = frame_;
   if (auto full = FileUtils::fullPath(path)) {
     initMediaLibraries();
     if (SDL_Surface* surface = IMG_Load(full->c_str())) {

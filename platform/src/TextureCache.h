@@ -32,14 +32,22 @@ class TextureCache {
   struct Entry {
     SDL_Texture* texture = nullptr;  // nullptr when the picture is missing
     bool opaque = false;             // every pixel fully opaque: may be copied without blending
+    unsigned usedInFrame = 0;
   };
-  // The texture of a picture by resource path (or full path).
+  // The texture of a picture by resource path (or full path), decoded at its first use.
   const Entry& texture(const std::string& path);
+  // Keeps a picture that is already decoded for this frame without drawing it (the hidden
+  // pictures of a flip-book); one not decoded yet stays so.
+  void keep(const std::string& path);
+  bool has(const std::string& path) const { return textures_.count(path) != 0; }
+  // Releases the pictures that no frame has used since the last call.
+  void endFrame();
   void clear();
 
  private:
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, Entry> textures_;
+  unsigned frame_ = 0;
 };
 
 }  // namespace platform

@@ -56,12 +56,12 @@ class RecordingContext : public platform::RenderContext {
   void pushClip(const Rect& box) override { clips.push_back(box); }
   void popClip() override { ++pops; }
   platform::Size imageSize(const std::string&) override { return {}; }
-  void preloadImage(const std::string& path) override { preloaded.push_back(path); }
+  void keepImage(const std::string& path) override { kept.push_back(path); }
 
   std::vector<Drawn> drawn;
   std::vector<Rect> clips;
   int pops = 0;
-  std::vector<std::string> preloaded;
+  std::vector<std::string> kept;
 };
 
 class ArmatureTest : public ::testing::Test {
@@ -296,7 +296,7 @@ TEST_F(ArmatureTest, DrawsOnlyWithinTheSizeOfItsExport) {
 }
 
 // A flip-book: two pictures that take turns, switching at once through two keys at one time.
-TEST_F(ArmatureTest, PicturesShownLaterAreReadiedOnTheFirstFrameAndKeysAtOneTimeJump) {
+TEST_F(ArmatureTest, HiddenPicturesAreKeptNotDrawnAndKeysAtOneTimeJump) {
   tmp.write("image/Animation_export/Flip/Flip.json", R"({"size": [100, 50], "bones": [
       {"name": "a", "image": "a.png", "size": [10, 10]}, {"name": "b", "image": "b.png", "size": [10, 10]}],
     "movements": {"flip": {"duration": 1, "loop": true, "tracks": {
@@ -307,8 +307,8 @@ TEST_F(ArmatureTest, PicturesShownLaterAreReadiedOnTheFirstFrameAndKeysAtOneTime
   armature->play("flip");
   RecordingContext ctx;
   armature->draw(ctx);
-  EXPECT_EQ(ctx.preloaded, (std::vector<std::string>{"image/Animation_export/Flip/a.png",
-                                                     "image/Animation_export/Flip/b.png"}));
+  // The hidden picture is only kept (decoded once it has been shown), never drawn.
+  EXPECT_EQ(ctx.kept, (std::vector<std::string>{"image/Animation_export/Flip/b.png"}));
   ASSERT_EQ(ctx.drawn.size(), 1u);
   EXPECT_EQ(ctx.drawn[0].path, "image/Animation_export/Flip/a.png");
   app->tick(0.25f);
@@ -318,7 +318,7 @@ TEST_F(ArmatureTest, PicturesShownLaterAreReadiedOnTheFirstFrameAndKeysAtOneTime
   ASSERT_EQ(ctx.drawn.size(), 1u);
   EXPECT_EQ(ctx.drawn[0].path, "image/Animation_export/Flip/b.png");
   EXPECT_FLOAT_EQ(ctx.drawn[0].opacity, 1);
-  EXPECT_EQ(ctx.preloaded.size(), 2u);  // only once for a context
+  EXPECT_EQ(ctx.kept.back(), "image/Animation_export/Flip/a.png");
 }
 
 TEST_F(ArmatureTest, ExportNameDefaultsToTheFileName) {

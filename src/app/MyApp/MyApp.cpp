@@ -47,7 +47,7 @@ void MyApp::initSdkAgent() {
 
 int MyApp::run() {
   start();
-  platform::Audio::useMixerBackend();
+  platform::Audio::openMixerBackendInBackground();
   launch();
   return runLoop();
 }
