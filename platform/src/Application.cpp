@@ -318,12 +318,16 @@ int Application::runLoop() {
       // Sleep until an event or the next thing due: an idle screen costs next to no CPU.
       float sinceFrame = static_cast<float>(SDL_GetPerformanceCounter() - impl_->lastFrameTicks) / freq;
       int frameWait = std::max(0, static_cast<int>((kFrameSeconds - sinceFrame) * 1000));
+      // The clock moves on at most once a display frame, also while nothing is drawn (an
+      // animation that waits for its picture to change): else the loop would spin.
+      float sinceTick = static_cast<float>(SDL_GetPerformanceCounter() - last) / freq;
+      int tickWait = std::max(0, static_cast<int>(std::ceil((kFrameSeconds - sinceTick) * 1000)));
       float due = Scheduler::secondsToNextDue();
       int timeout = kIdleWaitMs;
       if (inTransition() || NodeTreeAccess::isDirty())
-        timeout = frameWait;
+        timeout = std::max(frameWait, tickWait);
       else if (due >= 0)
-        timeout = std::min(kIdleWaitMs, std::max(frameWait, static_cast<int>(std::ceil(due * 1000))));
+        timeout = std::min(kIdleWaitMs, std::max(tickWait, static_cast<int>(std::ceil(due * 1000))));
       if (impl_->config.showFps)
         timeout = std::min(timeout, std::max(frameWait, static_cast<int>((kFpsRefresh - sinceFrame) * 1000)));
       SDL_Event e;

@@ -20,6 +20,9 @@
 
 #include "app/MyApp/MyApp.h"
 #include "app/MyApp/WindowSize.h"
+#include "app/models/Dialogs/NewsDialog.h"
+#include "app/models/GameState/GameState.h"
+#include "app/scenes/Stage.h"
 #include "platform/Audio.h"
 #include "platform/Device.h"
 #include "platform/SaveFacility.h"
@@ -46,6 +49,7 @@ constexpr std::string_view kUsage =
     "  tap NAME            tap the middle of the visible node NAME of the running scene\n"
     "  advance SECONDS     move the clock on (animations, cross-fades, delayed calls)\n"
     "  size WxH            resize the window to W x H pixels\n"
+    "  news ID             show a news pop-up with the picture ID on the running scene\n"
     "  shot FILE.png       write the screen to FILE.png\n";
 
 struct Failure : std::runtime_error {
@@ -122,6 +126,12 @@ void runStep(MyApp& app, const std::string& verb, const std::string& arg) {
     int w = 0, h = 0;
     if (!parseWindowSize(arg, w, h)) throw Failure("'" + arg + "' is not a size of the form WxH");
     app.resize(w, h);
+  } else if (verb == "news") {
+    auto stage = std::dynamic_pointer_cast<Stage>(app.runningScene());
+    if (!stage) throw Failure("the running scene cannot show a news pop-up");
+    GameState::setState(GameState::PLAY);  // news shows only during a run
+    NewsDialog::show(*stage, "新闻", arg);
+    app.tick(0);
   } else if (verb == "shot") {
     if (!app.saveScreenshot(arg)) throw Failure("cannot write " + arg);
     std::cout << "wrote " << arg << "\n";
