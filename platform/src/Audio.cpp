@@ -13,17 +13,24 @@
 namespace platform {
 namespace {
 
+// What the opener thread hands over; shared with the thread, so that a thread still busy when
+// the process ends can be left to finish on its own.
+struct Opening {
+  std::mutex mutex;
+  std::shared_ptr<AudioBackend> device;  // nullptr = no device
+  std::atomic<bool> done{false};
+};
+
 struct State {
   std::shared_ptr<AudioBackend> backend;
   // A device being opened on its own thread; `pending` answers for it meanwhile.
   std::shared_ptr<PendingAudioBackend> pending;
   std::thread opener;
-  std::mutex openedMutex;
-  std::shared_ptr<AudioBackend> opened;  // what the opener thread got, nullptr = no device
-  std::atomic<bool> openDone{false};
+  std::shared_ptr<Opening> opening;
 
   ~State() {
-    if (opener.joinable()) opener.join();
+    // Quitting must not wait for a sound system that is still starting or giving up.
+    if (opener.joinable()) opener.detach();
   }
 };
 
@@ -41,8 +48,7 @@ void useSilenceForMissingDevice(State& s) {
 void dropPendingOpen(State& s) {
   if (s.opener.joinable()) s.opener.join();
   s.pending.reset();
-  std::lock_guard lock(s.openedMutex);
-  s.opened.reset();
+  s.opening.reset();
 }
 
 }  // namespace
@@ -66,14 +72,14 @@ void Audio::openInBackground(Opener open) {
   s.backend.reset();
   s.pending = std::make_shared<PendingAudioBackend>();
   s.backend = s.pending;
-  s.openDone = false;
-  s.opener = std::thread([&s, open = std::move(open)] {
+  s.opening = std::make_shared<Opening>();
+  s.opener = std::thread([opening = s.opening, open = std::move(open)] {
     auto device = open();
     {
-      std::lock_guard lock(s.openedMutex);
-      s.opened = std::move(device);
+      std::lock_guard lock(opening->mutex);
+      opening->device = std::move(device);
     }
-    s.openDone = true;
+    opening->done = true;
     // Wakes an event loop that sleeps until something happens, so that the device is taken
     // over at once rather than at the next input.
     if (SDL_WasInit(SDL_INIT_EVENTS)) {
@@ -86,13 +92,14 @@ void Audio::openInBackground(Opener open) {
 
 bool Audio::takeOpenedBackend() {
   State& s = state();
-  if (!s.pending || !s.openDone) return false;
+  if (!s.pending || !s.opening->done) return false;
   s.opener.join();
   std::shared_ptr<AudioBackend> device;
   {
-    std::lock_guard lock(s.openedMutex);
-    device = std::move(s.opened);
+    std::lock_guard lock(s.opening->mutex);
+    device = std::move(s.opening->device);
   }
+  s.opening.reset();
   const auto pending = std::move(s.pending);
   if (device)
     s.backend = std::move(device);

@@ -64,10 +64,9 @@ build_side() {  # side revision
 }
 
 echo "building the screenshot runner at $rev_a and at $rev_b ..."
-build_side a "$rev_a" &
-pid_a=$!
+# One build after the other: the machine is shared.
+build_side a "$rev_a"
 build_side b "$rev_b"
-wait "$pid_a"
 
 "$python" - "$work/a-out" "$work/b-out" "$rev_a" "$rev_b" <<'PY'
 import os, sys
