@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include "ErrorReport.h"
 #include "NodeTreeAccess.h"
@@ -104,6 +105,9 @@ struct Application::Impl {
   std::unique_ptr<SdlRenderContext> context;
   SDL_Texture* fadeTarget = nullptr;  // the incoming scene of a cross-fade, drawn off screen
   int fadeTargetW = 0, fadeTargetH = 0;
+
+  bool framePresented = false;
+  std::string pendingIcon;  // set once the first frame is on screen
 
   Uint64 lastFrameTicks = 0;
   int framesThisSecond = 0;
@@ -493,6 +497,10 @@ bool Application::drawFrame(bool force) {
   impl_->context->endFrame();
   impl_->releaseFadeTargetAfterFade();
   SDL_RenderPresent(impl_->renderer);
+  if (!impl_->framePresented) {
+    impl_->framePresented = true;
+    if (!impl_->pendingIcon.empty()) setWindowIcon(std::exchange(impl_->pendingIcon, {}));
+  }
   ++impl_->framesThisSecond;
   if (now - impl_->fpsSince >= SDL_GetPerformanceFrequency()) {
     impl_->fps = impl_->framesThisSecond;
@@ -576,6 +584,11 @@ void Application::keyReturn() {
 
 void Application::setWindowIcon(const std::string& path) {
   if (!impl_->window) return;
+  // Decoding the icon would stand before the first frame; it is set right after it instead.
+  if (!impl_->framePresented) {
+    impl_->pendingIcon = path;
+    return;
+  }
   auto full = FileUtils::fullPath(path);
   if (!full) return;
   if (SDL_Surface* icon = IMG_Load(full->c_str())) {

@@ -3,10 +3,14 @@
 #pragma once
 #include <string>
 #include <unordered_map>
+#include <vector>
+
+#include <SDL_stdinc.h>
 
 #include "platform/Geometry.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace platform {
@@ -25,7 +29,7 @@ void shutdownMediaLibraries();
 
 class TextureCache {
  public:
-  explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit TextureCache(SDL_Renderer* renderer);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -45,7 +49,11 @@ class TextureCache {
   void clear();
 
  private:
+  SDL_Texture* makeTexture(SDL_Surface* picture, bool opaque);
+
   SDL_Renderer* renderer_;
+  bool software_ = false;
+  std::vector<Uint32> formats_;  // the renderer's texture formats, in its order
   std::unordered_map<std::string, Entry> textures_;
   unsigned frame_ = 0;
 };
