@@ -93,7 +93,7 @@ void Audio::openInBackground(Opener open) {
 bool Audio::takeOpenedBackend() {
   State& s = state();
   if (!s.pending || !s.opening->done) return false;
-  s.opener.join();
+  if (s.opener.joinable()) s.opener.join();
   std::shared_ptr<AudioBackend> device;
   {
     std::lock_guard lock(s.opening->mutex);
@@ -112,7 +112,7 @@ bool Audio::takeOpenedBackend() {
 void Audio::finishOpening() {
   State& s = state();
   if (!s.pending) return;
-  if (s.opener.joinable()) s.opener.join();
+  if (s.opener.joinable()) s.opener.join();  // the opener has handed over what it got
   takeOpenedBackend();
 }
 
