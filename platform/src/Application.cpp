@@ -67,6 +67,16 @@ struct RendererChoice {
 RendererChoice chooseRenderer() {
   const char* wanted = std::getenv("SDL_RENDER_DRIVER");
   if (!wanted || !*wanted || SDL_strcasecmp(wanted, "software") == 0) return {};
+  // SDL itself would take any driver for a name it does not know: OpenGL, most likely.
+  bool known = false;
+  for (int i = 0; i < SDL_GetNumRenderDrivers() && !known; ++i) {
+    SDL_RendererInfo info{};
+    known = SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && SDL_strcasecmp(info.name, wanted) == 0;
+  }
+  if (!known) {
+    Log::print(std::string("platform: renderer ") + wanted + ": SDL has no such render driver; drawing in software");
+    return {};
+  }
   const bool gl = SDL_strncasecmp(wanted, "opengl", 6) == 0;
   return {false, gl ? static_cast<Uint32>(SDL_WINDOW_OPENGL) : 0u};
 }
@@ -278,6 +288,9 @@ void Application::start() {
     impl_->started = false;
     throw std::runtime_error("No renderer is available for the game window: " + why);
   }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(impl_->renderer, &info) == 0 && info.name)
+    Log::debug(std::string("platform: renderer ") + info.name);
   SDL_SetWindowMinimumSize(impl_->window, 240, 320);
   int pw = 0, ph = 0;
   SDL_GetRendererOutputSize(impl_->renderer, &pw, &ph);
