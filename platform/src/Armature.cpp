@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
-#include <vector>
 #include <numbers>
+#include <vector>
 
 #include "ArmatureData.h"
 #include "platform/Application.h"
@@ -16,8 +15,8 @@ namespace platform {
 namespace {
 
 // Animations are redrawn when their picture changes, and no more often than this: a full frame
-// costs about a millisecond in software, and the slow glows, bobs and 10-frame flip-books of
-// our exports look the same at this rate as at the display's.
+// costs about a millisecond in software, and the slow glows and bobs of our exports, and their
+// flip-books of ten pictures a second, look the same at this rate as at the display's.
 constexpr float kMinRedrawSeconds = 1.0f / 20;
 
 // One bone's picture as drawn: where, how large, how turned, how opaque (world units).
@@ -84,7 +83,7 @@ struct Armature::State {
 
   bool changedSinceDrawn(const Armature& self) const {
     if (pictureSizes.empty()) return true;  // never drawn
-    const std::vector<Placed> now = place(self, [](const std::string&) { return Size{}; });
+    const std::vector<Placed> now = place(self);
     if (now.size() != drawn.size()) return true;
     const float pixelsPerUnit = std::max(1e-3f, Screen::scale());
     for (std::size_t i = 0; i < now.size(); ++i)
@@ -92,23 +91,19 @@ struct Armature::State {
     return false;
   }
 
-  // Where every bone's picture goes at the current time, in draw order. `measure` gives the size
-  // of a picture for a bone without one (asked once per bone).
-  template <class Measure>
-  std::vector<Placed> place(const Armature& self, Measure measure) {
-    if (pictureSizes.empty()) {
-      pictureSizes.reserve(data->bones.size());
-      for (const BoneData& bone : data->bones) {
-        Size size = bone.size;
-        if ((size.width <= 0 || size.height <= 0) && !bone.image.empty()) size = measure(bone.image);
-        pictureSizes.push_back(size);
-      }
+  // The size each bone draws its picture at, found once; a bone without one takes its picture's.
+  void measurePictures(RenderContext& ctx) {
+    if (!pictureSizes.empty()) return;
+    pictureSizes.reserve(data->bones.size());
+    for (const BoneData& bone : data->bones) {
+      Size size = bone.size;
+      if ((size.width <= 0 || size.height <= 0) && !bone.image.empty()) size = ctx.imageSize(bone.image);
+      pictureSizes.push_back(size);
     }
-    return std::as_const(*this).place(self, measure);
   }
 
-  template <class Measure>
-  std::vector<Placed> place(const Armature& self, Measure) const {
+  // Where every bone's picture goes at the current time, in draw order (pictures measured).
+  std::vector<Placed> place(const Armature& self) const {
     float t = elapsed;
     if (movement && movement->loop && movement->duration > 0) t = std::fmod(t, movement->duration);
     const std::vector<BonePose> poses = poseAt(*data, movement, t);
@@ -193,7 +188,8 @@ void Armature::onExit() {
 void Armature::draw(RenderContext& ctx) {
   State& s = *state_;
   if (!s.data || s.hidden) return;
-  s.drawn = s.place(*this, [&ctx](const std::string& image) { return ctx.imageSize(image); });
+  s.measurePictures(ctx);
+  s.drawn = s.place(*this);
   s.sinceDrawn = 0;
   // The export's size is the box its bones keep to: nothing strays past it (past the page's
   // edges on a screen wider than the design, say).
