@@ -4,7 +4,7 @@
 #   tools/screenshot/compare-revisions.sh [REV_A [REV_B]]     (default: main and HEAD)
 #
 # Each revision is checked out into a temporary git worktree and its screenshot runner is built
-# there, with this checkout's runner source so that both sides take the same steps. The title
+# there (this checkout's runner where the revision's own cannot show a news pop-up). The title
 # screen, each page of the introduction and a news pop-up are rendered at the same clock times
 # at 540, 720 and 1707 wide, and for each picture the number of differing pixels is printed.
 # Exits 1 when any picture differs or is missing on one side. Needs python3 with PIL.
@@ -51,7 +51,8 @@ build_side() {  # side revision
   local side="$1" rev="$2" tree="$work/$1"
   git -C "$here" worktree add --detach "$tree" "$rev" >/dev/null 2>&1 ||
     { echo "compare-revisions: cannot check out $rev" >&2; exit 2; }
-  cp "$here/tools/screenshot/main.cpp" "$tree/tools/screenshot/main.cpp"
+  # A revision whose runner cannot show a news pop-up yet gets this checkout's runner.
+  grep -q '"news"' "$tree/tools/screenshot/main.cpp" || cp "$here/tools/screenshot/main.cpp" "$tree/tools/screenshot/main.cpp"
   cmake -S "$tree" -B "$tree/build" -DCMAKE_BUILD_TYPE=Release -DLT_BUILD_TESTS=OFF -DLT_BUILD_BENCH=OFF \
     >"$work/$side-cmake.log" 2>&1 || { tail -20 "$work/$side-cmake.log" >&2; exit 2; }
   cmake --build "$tree/build" --target screenshot -j8 >"$work/$side-build.log" 2>&1 ||

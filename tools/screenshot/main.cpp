@@ -48,8 +48,8 @@ constexpr std::string_view kUsage =
     "  scene NAME          enter the scene NAME at once (the title screen is running at start)\n"
     "  tap NAME            tap the middle of the visible node NAME of the running scene\n"
     "  advance SECONDS     move the clock on (animations, cross-fades, delayed calls)\n"
-    "  size WxH            resize the window to W x H pixels\n"
     "  news ID             show a news pop-up with the picture ID on the running scene\n"
+    "  size WxH            resize the window to W x H pixels\n"
     "  shot FILE.png       write the screen to FILE.png\n";
 
 struct Failure : std::runtime_error {
@@ -116,6 +116,12 @@ void runStep(MyApp& app, const std::string& verb, const std::string& arg) {
     app.tick(0);
   } else if (verb == "tap") {
     tap(app, arg);
+  } else if (verb == "news") {
+    auto stage = std::dynamic_pointer_cast<Stage>(app.runningScene());
+    if (!stage) throw Failure("the running scene cannot show a news pop-up");
+    GameState::setState(GameState::PLAY);  // news shows only during a run
+    NewsDialog::show(*stage, "新闻", arg);
+    app.tick(0);
   } else if (verb == "advance") {
     char* end = nullptr;
     const float seconds = std::strtof(arg.c_str(), &end);
@@ -126,12 +132,6 @@ void runStep(MyApp& app, const std::string& verb, const std::string& arg) {
     int w = 0, h = 0;
     if (!parseWindowSize(arg, w, h)) throw Failure("'" + arg + "' is not a size of the form WxH");
     app.resize(w, h);
-  } else if (verb == "news") {
-    auto stage = std::dynamic_pointer_cast<Stage>(app.runningScene());
-    if (!stage) throw Failure("the running scene cannot show a news pop-up");
-    GameState::setState(GameState::PLAY);  // news shows only during a run
-    NewsDialog::show(*stage, "新闻", arg);
-    app.tick(0);
   } else if (verb == "shot") {
     if (!app.saveScreenshot(arg)) throw Failure("cannot write " + arg);
     std::cout << "wrote " << arg << "\n";
