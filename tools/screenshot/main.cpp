@@ -45,10 +45,10 @@ constexpr std::string_view kUsage =
     "  --data-dir DIR      read the save file from DIR (default: an empty temporary folder)\n"
     "\n"
     "Script steps, one per line (blank lines and lines starting with # are skipped):\n"
+    "  news ID             show a news pop-up with the picture ID on the running scene\n"
     "  scene NAME          enter the scene NAME at once (the title screen is running at start)\n"
     "  tap NAME            tap the middle of the visible node NAME of the running scene\n"
     "  advance SECONDS     move the clock on (animations, cross-fades, delayed calls)\n"
-    "  news ID             show a news pop-up with the picture ID on the running scene\n"
     "  size WxH            resize the window to W x H pixels\n"
     "  shot FILE.png       write the screen to FILE.png\n";
 
@@ -116,12 +116,6 @@ void runStep(MyApp& app, const std::string& verb, const std::string& arg) {
     app.tick(0);
   } else if (verb == "tap") {
     tap(app, arg);
-  } else if (verb == "news") {
-    auto stage = std::dynamic_pointer_cast<Stage>(app.runningScene());
-    if (!stage) throw Failure("the running scene cannot show a news pop-up");
-    GameState::setState(GameState::PLAY);  // news shows only during a run
-    NewsDialog::show(*stage, "新闻", arg);
-    app.tick(0);
   } else if (verb == "advance") {
     char* end = nullptr;
     const float seconds = std::strtof(arg.c_str(), &end);
@@ -135,6 +129,12 @@ void runStep(MyApp& app, const std::string& verb, const std::string& arg) {
   } else if (verb == "shot") {
     if (!app.saveScreenshot(arg)) throw Failure("cannot write " + arg);
     std::cout << "wrote " << arg << "\n";
+  } else if (verb == "news") {
+    auto stage = std::dynamic_pointer_cast<Stage>(app.runningScene());
+    if (!stage) throw Failure("the running scene cannot show a news pop-up");
+    GameState::setState(GameState::PLAY);  // news shows only during a run
+    NewsDialog::show(*stage, "新闻", arg);
+    app.tick(0);
   } else {
     throw Failure("unknown step '" + verb + "'");
   }
