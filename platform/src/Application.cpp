@@ -468,16 +468,17 @@ Scene::Ptr Application::outgoingScene() const { return impl_->outgoing; }
 void Application::setErrorHook(ErrorHook hook) { impl_->errorHook = std::move(hook); }
 
 void Application::guarded(const std::function<void()>& fn) {
-  std::string message;
+  std::string message, trace;
   try {
     fn();
     return;
   } catch (const std::exception& e) {
     message = e.what();
+    trace = thrownStackTrace();
   } catch (...) {
     message = "unknown exception";
+    trace = thrownStackTrace();
   }
-  std::string trace = currentStackTrace(2);
   try {
     if (impl_->errorHook)
       impl_->errorHook(message, trace);

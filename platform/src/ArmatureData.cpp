@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "LoadLimits.h"
 #include "platform/Armature.h"
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
@@ -28,40 +29,77 @@ std::map<std::string, CacheEntry>& cache() {  // by armature name
   return entries;
 }
 
-// Numbers are kept within a range that any later conversion (to float, to int) can hold.
-float bounded(const json& v) { return static_cast<float>(std::clamp(v.get<double>(), -1e6, 1e6)); }
+using namespace limits;
 
-float number(const json& j, const char* key, float fallback) {
-  if (!j.contains(key)) return fallback;
-  const json& v = j[key];
-  if (!v.is_number()) throw std::runtime_error(std::string("\"") + key + "\" is not a number");
-  return bounded(v);
+constexpr double kMaxSeconds = 3600;      // our movements last a few seconds
+constexpr double kMaxDegrees = 36'000;    // a hundred turns
+constexpr std::size_t kMaxBones = 1000;   // our busiest export has a few dozen
+constexpr int kMaxBoneDepth = 64;         // parents above a bone
+constexpr std::size_t kMaxKeysPerTrack = 10'000;
+constexpr std::size_t kMaxMovements = 1000;
+
+[[noreturn]] void fail(const std::string& where, const std::string& what) {
+  throw std::runtime_error(where.empty() ? what : where + ": " + what);
 }
 
-std::pair<float, float> pair(const json& j, const char* key, std::pair<float, float> fallback) {
-  if (!j.contains(key)) return fallback;
-  const json& v = j[key];
-  if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
-    throw std::runtime_error(std::string("\"") + key + "\" is not a pair of numbers");
-  return {bounded(v[0]), bounded(v[1])};
+// A member of object `j`, or nullptr when it is absent (or null).
+const json* member(const json& j, const char* key) {
+  auto it = j.find(key);
+  return it == j.end() || it->is_null() ? nullptr : &*it;
 }
 
-std::string text(const json& j, const char* key) {
-  if (!j.contains(key) || j[key].is_null()) return {};
-  if (!j[key].is_string()) throw std::runtime_error(std::string("\"") + key + "\" is not a text");
-  return j[key].get<std::string>();
+float inRange(const json& v, const std::string& where, const char* key, double lo, double hi) {
+  const double d = v.get<double>();
+  if (!(d >= lo && d <= hi)) fail(where, outOfRange(key, v, lo, hi));
+  return static_cast<float>(d);
 }
 
-BoneKey parseKey(const json& k) {
-  if (!k.is_object()) throw std::runtime_error("a key frame is not an object");
+float number(const json& j, const std::string& where, const char* key, float fallback, double lo, double hi) {
+  const json* v = member(j, key);
+  if (!v) return fallback;
+  if (!v->is_number()) fail(where, std::string("\"") + key + "\" is not a number");
+  return inRange(*v, where, key, lo, hi);
+}
+
+std::pair<float, float> pair(const json& j, const std::string& where, const char* key, std::pair<float, float> fallback,
+                             double lo, double hi) {
+  const json* v = member(j, key);
+  if (!v) return fallback;
+  if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number())
+    fail(where, std::string("\"") + key + "\" is not a pair of numbers");
+  return {inRange((*v)[0], where, key, lo, hi), inRange((*v)[1], where, key, lo, hi)};
+}
+
+std::string text(const json& j, const std::string& where, const char* key) {
+  const json* v = member(j, key);
+  if (!v) return {};
+  if (!v->is_string()) fail(where, std::string("\"") + key + "\" is not a text");
+  return v->get<std::string>();
+}
+
+// A list or object member, by reference (never copied before its type is known).
+const json& listOf(const json& j, const std::string& where, const char* key, bool objectWanted) {
+  static const json kEmptyList = json::array();
+  static const json kEmptyObject = json::object();
+  const json* v = member(j, key);
+  if (!v) return objectWanted ? kEmptyObject : kEmptyList;
+  if (objectWanted ? !v->is_object() : !v->is_array())
+    fail(where, std::string("\"") + key + "\" is not " + (objectWanted ? "an object" : "a list"));
+  return *v;
+}
+
+std::string quoted(const char* kind, const std::string& name) { return std::string(kind) + " \"" + name + "\""; }
+
+BoneKey parseKey(const json& k, const std::string& where) {
+  if (!k.is_object()) fail(where, "a key frame is not an object");
   BoneKey key;
-  key.t = number(k, "t", 0);
-  key.x = number(k, "x", 0);
-  key.y = number(k, "y", 0);
-  key.rotation = number(k, "rotation", 0);
-  key.scaleX = number(k, "scaleX", 1);
-  key.scaleY = number(k, "scaleY", 1);
-  key.opacity = number(k, "opacity", 1);
+  key.t = number(k, where, "t", 0, 0, kMaxSeconds);
+  key.x = number(k, where, "x", 0, -kMaxCoordinate, kMaxCoordinate);
+  key.y = number(k, where, "y", 0, -kMaxCoordinate, kMaxCoordinate);
+  key.rotation = number(k, where, "rotation", 0, -kMaxDegrees, kMaxDegrees);
+  key.scaleX = number(k, where, "scaleX", 1, -kMaxScale, kMaxScale);
+  key.scaleY = number(k, where, "scaleY", 1, -kMaxScale, kMaxScale);
+  key.opacity = number(k, where, "opacity", 1, 0, 1);
   return key;
 }
 
@@ -98,39 +136,45 @@ Affine boneTransform(float x, float y, float degrees, float sx, float sy) {
 
 std::shared_ptr<const ArmatureData> parseArmatureExport(const std::string& source, const std::string& folder,
                                                         const std::string& fallbackName) {
-  const json root = json::parse(source);
-  if (!root.is_object()) throw std::runtime_error("the export is not a JSON object");
+  auto parsed = parseJson(source, /*allowComments=*/false);
+  if (!parsed.doc) fail("", parsed.fault);
+  const json& root = *parsed.doc;
+  if (!root.is_object()) fail("", "the export is not a JSON object");
   auto data = std::make_shared<ArmatureData>();
-  data->name = text(root, "name");
+  data->name = text(root, "", "name");
   if (data->name.empty()) data->name = fallbackName;
-  auto [w, h] = pair(root, "size", {0, 0});
+  auto [w, h] = pair(root, "", "size", {0, 0}, 0, kMaxCoordinate);
   data->size = {w, h};
 
-  const json bones = root.value("bones", json::array());
-  if (!bones.is_array()) throw std::runtime_error("\"bones\" is not a list");
+  const json& bones = listOf(root, "", "bones", false);
+  if (bones.size() > kMaxBones) fail("", "more than " + std::to_string(kMaxBones) + " bones");
   std::map<std::string, int> boneIndex;
+  std::vector<int> depth;  // parents above each bone
   for (const json& b : bones) {
-    if (!b.is_object()) throw std::runtime_error("a bone is not an object");
+    if (!b.is_object()) fail("", "a bone is not an object");
     BoneData bone;
-    bone.name = text(b, "name");
+    bone.name = text(b, "", "name");
     if (bone.name.empty() || boneIndex.count(bone.name))
-      throw std::runtime_error("a bone has no name or a name used twice: \"" + bone.name + "\"");
-    const std::string parent = text(b, "parent");
+      fail("", "a bone has no name or a name used twice: \"" + bone.name + "\"");
+    const std::string where = quoted("bone", bone.name);
+    const std::string parent = text(b, where, "parent");
+    depth.push_back(0);
     if (!parent.empty()) {
       auto it = boneIndex.find(parent);
-      if (it == boneIndex.end())
-        throw std::runtime_error("bone \"" + bone.name + "\": parent \"" + parent + "\" is not listed before it");
+      if (it == boneIndex.end()) fail(where, "parent \"" + parent + "\" is not listed before it");
       bone.parent = it->second;
+      depth.back() = depth[it->second] + 1;
+      if (depth.back() > kMaxBoneDepth) fail(where, "more than " + std::to_string(kMaxBoneDepth) + " parents above it");
     }
-    const std::string image = text(b, "image");
+    const std::string image = text(b, where, "image");
     if (!image.empty()) bone.image = (std::filesystem::path(folder) / image).lexically_normal().generic_string();
-    auto [bw, bh] = pair(b, "size", {0, 0});
+    auto [bw, bh] = pair(b, where, "size", {0, 0}, 0, kMaxCoordinate);
     bone.size = {bw, bh};
-    auto [px, py] = pair(b, "pos", {0, 0});
+    auto [px, py] = pair(b, where, "pos", {0, 0}, -kMaxCoordinate, kMaxCoordinate);
     bone.pos = {px, py};
-    auto [ax, ay] = pair(b, "anchor", {0.5f, 0.5f});
+    auto [ax, ay] = pair(b, where, "anchor", {0.5f, 0.5f}, -kMaxAnchor, kMaxAnchor);
     bone.anchor = {ax, ay};
-    bone.z = static_cast<int>(number(b, "z", 0));
+    bone.z = static_cast<int>(number(b, where, "z", 0, static_cast<double>(-kMaxZ), static_cast<double>(kMaxZ)));
     boneIndex[bone.name] = static_cast<int>(data->bones.size());
     data->bones.push_back(std::move(bone));
   }
@@ -139,26 +183,31 @@ std::shared_ptr<const ArmatureData> parseArmatureExport(const std::string& sourc
   std::stable_sort(data->drawOrder.begin(), data->drawOrder.end(),
                    [&](int a, int b) { return data->bones[a].z < data->bones[b].z; });
 
-  const json movements = root.value("movements", json::object());
-  if (!movements.is_object()) throw std::runtime_error("\"movements\" is not an object");
+  const json& movements = listOf(root, "", "movements", true);
+  if (movements.size() > kMaxMovements) fail("", "more than " + std::to_string(kMaxMovements) + " movements");
   for (const auto& [name, m] : movements.items()) {
-    if (!m.is_object()) throw std::runtime_error("movement \"" + name + "\" is not an object");
+    const std::string where = quoted("movement", name);
+    if (!m.is_object()) fail(where, "not an object");
     MovementData movement;
-    movement.loop = m.value("loop", false);
+    if (const json* loop = member(m, "loop")) {
+      if (!loop->is_boolean()) fail(where, "\"loop\" is not true or false");
+      movement.loop = loop->get<bool>();
+    }
     movement.tracks.resize(data->bones.size());
-    const json tracks = m.value("tracks", json::object());
-    if (!tracks.is_object()) throw std::runtime_error("movement \"" + name + "\": \"tracks\" is not an object");
+    const json& tracks = listOf(m, where, "tracks", true);
     float lastKey = 0;
     for (const auto& [boneName, keys] : tracks.items()) {
+      const std::string track = where + ", " + quoted("bone", boneName);
       auto it = boneIndex.find(boneName);
-      if (it == boneIndex.end()) throw std::runtime_error("movement \"" + name + "\" moves an unknown bone \"" + boneName + "\"");
-      if (!keys.is_array()) throw std::runtime_error("movement \"" + name + "\": the track of \"" + boneName + "\" is not a list");
-      auto& track = movement.tracks[it->second];
-      for (const json& k : keys) track.push_back(parseKey(k));
-      std::stable_sort(track.begin(), track.end(), [](const BoneKey& a, const BoneKey& b) { return a.t < b.t; });
-      if (!track.empty()) lastKey = std::max(lastKey, track.back().t);
+      if (it == boneIndex.end()) fail(where, "moves an unknown bone \"" + boneName + "\"");
+      if (!keys.is_array()) fail(track, "the track is not a list");
+      if (keys.size() > kMaxKeysPerTrack) fail(track, "more than " + std::to_string(kMaxKeysPerTrack) + " keys");
+      auto& frames = movement.tracks[it->second];
+      for (const json& k : keys) frames.push_back(parseKey(k, track));
+      std::stable_sort(frames.begin(), frames.end(), [](const BoneKey& a, const BoneKey& b) { return a.t < b.t; });
+      if (!frames.empty()) lastKey = std::max(lastKey, frames.back().t);
     }
-    movement.duration = std::max(0.0f, number(m, "duration", lastKey));
+    movement.duration = number(m, where, "duration", lastKey, 0, kMaxSeconds);
     data->movements[name] = std::move(movement);
   }
   return data;
@@ -185,14 +234,14 @@ std::shared_ptr<const ArmatureData> findArmatureData(const std::string& armature
 void ArmatureDataManager::addArmatureFileInfo(const std::string& exportJsonPath) {
   for (const auto& [name, entry] : cache())
     if (entry.path == exportJsonPath) return;
-  auto source = FileUtils::readFile(exportJsonPath);
-  if (!source) {
-    Log::print("armature export not found: " + exportJsonPath);
+  auto read = limits::readResource(exportJsonPath);
+  if (!read.text) {
+    Log::print("armature export " + exportJsonPath + ": " + read.fault);
     return;
   }
   const std::filesystem::path path(exportJsonPath);
   try {
-    auto data = parseArmatureExport(*source, path.parent_path().generic_string(), path.stem().string());
+    auto data = parseArmatureExport(*read.text, path.parent_path().generic_string(), path.stem().string());
     cache()[data->name] = CacheEntry{exportJsonPath, data};
   } catch (const std::exception& e) {
     Log::print("armature export " + exportJsonPath + " cannot be read: " + e.what());

@@ -45,6 +45,19 @@ std::optional<std::string> writeFileAtomically(const fs::path& file, std::string
   return std::nullopt;
 }
 
+std::optional<fs::path> resolveLinks(const fs::path& file) {
+  constexpr int kMaxHops = 40;  // as the kernel allows
+  fs::path p = file;
+  for (int hop = 0; hop < kMaxHops; ++hop) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(p, ec))) return p;
+    const fs::path target = fs::read_symlink(p, ec);
+    if (ec) return std::nullopt;
+    p = target.is_absolute() ? target : p.parent_path() / target;
+  }
+  return std::nullopt;
+}
+
 std::optional<fs::path> moveAside(const fs::path& file, long long seconds) {
   const std::string base = file.string() + ".bad-" + std::to_string(seconds);
   for (int attempt = 1; attempt < 1000; ++attempt) {

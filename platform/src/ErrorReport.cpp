@@ -4,9 +4,13 @@
 #include <execinfo.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <exception>
 #include <memory>
 #include <sstream>
+#include <vector>
 
+#include "ErrorReportThrow.h"
 #include "platform/Log.h"
 
 namespace platform {
@@ -25,18 +29,41 @@ std::string demangleFrame(const std::string& frame) {
   return frame.substr(0, open + 1) + name.get() + frame.substr(plus);
 }
 
-}  // namespace
-
-std::string currentStackTrace(int skipFrames) {
-  void* frames[64];
-  int n = backtrace(frames, 64);
-  std::unique_ptr<char*, void (*)(void*)> symbols(backtrace_symbols(frames, n), std::free);
+std::string formatFrames(void* const* frames, int n, int skipFrames) {
+  // Each frame is a return address, which lies past the call; after a call that never returns
+  // (a throw) that is already the next function. One byte back is inside the call.
+  std::vector<void*> calls(frames, frames + n);
+  for (void*& call : calls) call = static_cast<char*>(call) - 1;
+  std::unique_ptr<char*, void (*)(void*)> symbols(backtrace_symbols(calls.data(), n), std::free);
   std::ostringstream out;
   for (int i = skipFrames; i < n; ++i) {
     if (i > skipFrames) out << '\n';
     out << "  #" << (i - skipFrames) << ' ' << (symbols ? demangleFrame(symbols.get()[i]) : std::string("?"));
   }
   return out.str();
+}
+
+// The object of the exception being handled. libstdc++'s exception_ptr is the thrown object's
+// address and nothing else.
+const void* currentExceptionObject() {
+  static_assert(sizeof(std::exception_ptr) == sizeof(void*));
+  const std::exception_ptr current = std::current_exception();
+  const void* object = nullptr;
+  std::memcpy(&object, &current, sizeof object);
+  return object;
+}
+
+}  // namespace
+
+std::string currentStackTrace(int skipFrames) {
+  void* frames[kMaxFrames];
+  return formatFrames(frames, backtrace(frames, kMaxFrames), skipFrames);
+}
+
+std::string thrownStackTrace() {
+  const void* object = currentExceptionObject();
+  if (const ThrowSite* site = throwSiteOf(object)) return formatFrames(site->frames, site->count, 1);
+  return currentStackTrace(2);
 }
 
 void logErrorReport(const std::string& message, const std::string& stackTrace) {
@@ -50,3 +77,4 @@ void logErrorReport(const std::string& message, const std::string& stackTrace) {
 }
 
 }  // namespace platform
+

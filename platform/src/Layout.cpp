@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "LoadLimits.h"
 #include "platform/Button.h"
 #include "platform/FileUtils.h"
 #include "platform/ImageView.h"
@@ -18,7 +19,10 @@ namespace {
 
 using nlohmann::json;
 
+using namespace limits;
+
 constexpr Size kDesignSize{720, 960};
+constexpr int kMaxWidgets = 10'000;  // our busiest screen has a few dozen
 
 // Parsed files by full path; a null entry is a file that did not parse.
 std::map<std::string, std::shared_ptr<const json>>& cache() {
@@ -26,7 +30,8 @@ std::map<std::string, std::shared_ptr<const json>>& cache() {
   return c;
 }
 
-// Reads the members of one widget, logging (and ignoring) members of the wrong type.
+// Reads the members of one widget, logging (and ignoring) members of the wrong type. A number
+// out of its range refuses the whole widget: `refusal()` says which member, and why.
 class Reader {
  public:
   Reader(const json& obj, const std::string& source) : obj_(obj), source_(source) {}
@@ -36,11 +41,17 @@ class Reader {
     return it == obj_.end() || it->is_null() ? nullptr : &*it;
   }
 
+  std::string widgetName() const {
+    const json* name = member("name");
+    return name && name->is_string() ? name->get<std::string>() : "?";
+  }
+
   void wrongType(const char* key, const char* expected) const {
-    std::string name = obj_.contains("name") && obj_["name"].is_string() ? obj_["name"].get<std::string>() : "?";
-    Log::print("layout " + source_ + ": \"" + key + "\" of widget \"" + name + "\" should be " + expected +
+    Log::print("layout " + source_ + ": \"" + key + "\" of widget \"" + widgetName() + "\" should be " + expected +
                "; ignored");
   }
+
+  const std::optional<std::string>& refusal() const { return refusal_; }
 
   std::optional<std::string> string(const char* key) const {
     const json* v = member(key);
@@ -62,24 +73,43 @@ class Reader {
     return v->get<bool>();
   }
 
-  std::optional<float> number(const char* key) const {
+  std::optional<float> number(const char* key, double lo, double hi) const {
     const json* v = member(key);
     if (!v) return std::nullopt;
     if (!v->is_number()) {
       wrongType(key, "a number");
       return std::nullopt;
     }
-    return v->get<float>();
+    return bounded(key, *v, lo, hi);
   }
 
-  std::optional<Vec2> pair(const char* key) const {
+  std::optional<Vec2> pair(const char* key, double lo, double hi) const {
     const json* v = member(key);
     if (!v) return std::nullopt;
     if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number()) {
       wrongType(key, "a pair of numbers");
       return std::nullopt;
     }
-    return Vec2{(*v)[0].get<float>(), (*v)[1].get<float>()};
+    auto x = bounded(key, (*v)[0], lo, hi);
+    auto y = bounded(key, (*v)[1], lo, hi);
+    if (!x || !y) return std::nullopt;
+    return Vec2{*x, *y};
+  }
+
+  std::optional<int> wholeNumber(const char* key, long long lo, long long hi) const {
+    const json* v = member(key);
+    if (!v) return std::nullopt;
+    if (!v->is_number_integer()) {
+      wrongType(key, "a whole number");
+      return std::nullopt;
+    }
+    const bool inRange = v->is_number_unsigned() ? v->get<unsigned long long>() <= static_cast<unsigned long long>(hi)
+                                                 : v->get<long long>() >= lo && v->get<long long>() <= hi;
+    if (!inRange) {
+      refuse(key, *v, static_cast<double>(lo), static_cast<double>(hi));
+      return std::nullopt;
+    }
+    return static_cast<int>(v->get<long long>());
   }
 
   std::optional<Color> color(const char* key) const {
@@ -99,8 +129,23 @@ class Reader {
   }
 
  private:
+  // The value as a float when it lies in [lo, hi] (which also rules out what a float cannot hold).
+  std::optional<float> bounded(const char* key, const json& v, double lo, double hi) const {
+    const double d = v.get<double>();
+    if (!(d >= lo && d <= hi)) {
+      refuse(key, v, lo, hi);
+      return std::nullopt;
+    }
+    return static_cast<float>(d);
+  }
+
+  void refuse(const char* key, const json& v, double lo, double hi) const {
+    if (!refusal_) refusal_ = outOfRange(key, v, lo, hi);  // the first reason is enough
+  }
+
   const json& obj_;
   const std::string& source_;
+  mutable std::optional<std::string> refusal_;
 };
 
 Node::Ptr emptyRoot() {
@@ -110,7 +155,6 @@ Node::Ptr emptyRoot() {
   return root;
 }
 
-Node::Ptr build(const json& obj, const std::string& source, bool isRoot);
 
 Node::Ptr makeNode(const std::string& type, const std::string& source) {
   if (type == "Image") return ImageView::create();
@@ -124,18 +168,19 @@ Node::Ptr makeNode(const std::string& type, const std::string& source) {
 
 void applyCommon(Node& n, const Reader& r, bool isRoot) {
   if (auto name = r.string("name")) n.setName(*name);
-  if (auto p = r.pair("pos")) n.setPosition(*p);
+  if (auto p = r.pair("pos", -kMaxCoordinate, kMaxCoordinate)) n.setPosition(*p);
   n.setAnchor(isRoot ? Vec2{0, 0} : Vec2{0.5f, 0.5f});
-  if (auto a = r.pair("anchor")) n.setAnchor(*a);
-  if (auto s = r.pair("size")) n.setSize({s->x, s->y});
+  if (auto a = r.pair("anchor", -kMaxAnchor, kMaxAnchor)) n.setAnchor(*a);
+  if (auto s = r.pair("size", 0, kMaxCoordinate)) n.setSize({s->x, s->y});
   if (const json* sc = r.member("scale")) {
-    if (sc->is_number())
-      n.setScale(sc->get<float>());
-    else if (auto p = r.pair("scale"))
+    if (sc->is_number()) {
+      if (auto s = r.number("scale", -kMaxScale, kMaxScale)) n.setScale(*s);
+    } else if (auto p = r.pair("scale", -kMaxScale, kMaxScale)) {
       n.setScale(p->x, p->y);
+    }
   }
   if (auto v = r.boolean("visible")) n.setVisible(*v);
-  if (auto o = r.number("opacity")) n.setOpacity(*o);
+  if (auto o = r.number("opacity", 0, 1)) n.setOpacity(*o);
   if (auto t = r.boolean("touch")) n.setTouchEnabled(*t);
   if (auto s = r.boolean("swallow")) n.setSwallowTouches(*s);
 }
@@ -157,12 +202,12 @@ void applyType(Node& n, const Reader& r) {
                     r.string("disabled").value_or(""));
     if (auto e = r.boolean("enabled")) b->setEnabled(*e);
     if (auto t = r.string("text")) b->setTitle(*t);
-    b->setTitleFont(r.string("font").value_or(""), r.number("fontSize").value_or(24));
+    b->setTitleFont(r.string("font").value_or(""), r.number("fontSize", 0, kMaxFontSize).value_or(24));
     if (auto c = r.color("color")) b->setTitleColor(*c);
   } else if (auto* l = dynamic_cast<Label*>(&n)) {
     if (auto t = r.string("text")) l->setString(*t);
     if (auto f = r.string("font")) l->setFont(*f);
-    if (auto s = r.number("fontSize")) l->setFontSize(*s);
+    if (auto s = r.number("fontSize", 0, kMaxFontSize)) l->setFontSize(*s);
     if (auto c = r.color("color")) l->setColor(*c);
     l->setAlign(parseAlign(r));
   } else if (auto* s = dynamic_cast<ScrollView*>(&n)) {
@@ -176,41 +221,49 @@ void applyType(Node& n, const Reader& r) {
       else
         r.wrongType("direction", "\"vertical\", \"horizontal\" or \"both\"");
     }
-    auto inner = r.pair("inner");
+    auto inner = r.pair("inner", 0, kMaxCoordinate);
     s->setInnerSize(inner ? Size{inner->x, inner->y} : s->size());
   } else if (auto* p = dynamic_cast<Panel*>(&n)) {
     if (auto c = r.color("color")) p->setColor(*c);
   }
 }
 
-Node::Ptr build(const json& obj, const std::string& source, bool isRoot) {
+// One file being built: its name for the log, and the widgets made so far.
+struct Build {
+  const std::string& source;
+  int widgets = 0;
+  bool tooMany = false;
+};
+
+Node::Ptr build(const json& obj, Build& b, bool isRoot) {
   if (!obj.is_object()) {
-    Log::print("layout " + source + ": a widget should be an object; ignored");
+    Log::print("layout " + b.source + ": a widget should be an object; ignored");
     return nullptr;
   }
-  Reader r(obj, source);
-  auto node = makeNode(r.string("type").value_or("Node"), source);
+  if (++b.widgets > kMaxWidgets) b.tooMany = true;
+  if (b.tooMany) return nullptr;
+  Reader r(obj, b.source);
+  auto node = makeNode(r.string("type").value_or("Node"), b.source);
   applyCommon(*node, r, isRoot);
   applyType(*node, r);
+  const auto z = r.wholeNumber("z", -kMaxZ, kMaxZ);
+  if (r.refusal()) {
+    Log::print("layout " + b.source + ": widget \"" + r.widgetName() + "\" is left out: " + *r.refusal());
+    return nullptr;
+  }
+  node->setZOrder(z.value_or(0));
   if (const json* kids = r.member("children")) {
     if (!kids->is_array()) {
       r.wrongType("children", "an array");
     } else {
       auto* scroll = dynamic_cast<ScrollView*>(node.get());
       for (const auto& k : *kids) {
-        auto child = build(k, source, false);
+        auto child = build(k, b, false);
         if (!child) continue;
-        int z = 0;
-        if (k.contains("z")) {
-          if (k["z"].is_number_integer())
-            z = k["z"].get<int>();
-          else
-            Reader(k, source).wrongType("z", "a whole number");
-        }
         if (scroll)
-          scroll->addContent(child, z);
+          scroll->addContent(child, child->zOrder());
         else
-          node->addChild(child, z);
+          node->addChild(child, child->zOrder());
       }
     }
   }
@@ -223,22 +276,29 @@ Node::Ptr buildDocument(const json& doc, const std::string& source) {
     return emptyRoot();
   }
   Reader r(doc, source);
-  auto root = build(doc["root"], source, true);
+  Build b{source};
+  const json& rootWidget = doc["root"];
+  auto root = build(rootWidget, b, true);
+  if (b.tooMany) {
+    Log::print("layout " + source + ": more than " + std::to_string(kMaxWidgets) + " widgets; not loaded");
+    return emptyRoot();
+  }
   if (!root) return emptyRoot();
-  if (!doc["root"].contains("size")) {
-    auto s = r.pair("size");
+  if (!rootWidget.contains("size")) {
+    auto s = r.pair("size", 0, kMaxCoordinate);
+    if (r.refusal()) Log::print("layout " + source + ": " + *r.refusal() + "; the design size is used");
     root->setSize(s ? Size{s->x, s->y} : kDesignSize);
   }
   return root;
 }
 
 std::shared_ptr<const json> parse(const std::string& text, const std::string& source) {
-  json doc = json::parse(text, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
-  if (doc.is_discarded()) {
-    Log::print("layout " + source + ": not valid JSON");
+  auto parsed = limits::parseJson(text, /*allowComments=*/true);
+  if (!parsed.doc) {
+    Log::print("layout " + source + ": " + parsed.fault);
     return nullptr;
   }
-  return std::make_shared<const json>(std::move(doc));
+  return std::make_shared<const json>(std::move(*parsed.doc));
 }
 
 }  // namespace
@@ -251,8 +311,9 @@ Node::Ptr Layout::load(const std::string& path) {
   }
   auto it = cache().find(*full);
   if (it == cache().end()) {
-    auto text = FileUtils::readFile(*full);
-    it = cache().emplace(*full, text ? parse(*text, path) : nullptr).first;
+    auto read = limits::readResource(*full);
+    if (!read.text) Log::print("layout " + path + ": " + read.fault);
+    it = cache().emplace(*full, read.text ? parse(*read.text, path) : nullptr).first;
   }
   if (!it->second) return emptyRoot();
   return buildDocument(*it->second, path);

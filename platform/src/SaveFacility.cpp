@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "AtomicFile.h"
@@ -44,6 +43,14 @@ std::optional<nlohmann::json> callBack(const char* name, const nlohmann::json& v
     report(std::string("the ") + name + " callback failed: " + e.what());
     return std::nullopt;
   }
+}
+
+// Keeps what stands at the save path under another name, so that the next save starts afresh.
+void setAside(const fs::path& record, const std::string& why) {
+  if (auto aside = moveAside(record, Device::wallClockSeconds()))
+    report("the stored record " + why + "; it is kept as " + aside->string());
+  else
+    report("the stored record " + why + ", and cannot be moved aside: " + record.string());
 }
 
 }  // namespace
@@ -95,13 +102,18 @@ bool SaveFacility::save(const nlohmann::json& table) {
   }
   const std::string path = filePath();
   if (path.empty()) return false;
-  std::error_code ec;
-  fs::create_directories(fs::path(path).parent_path(), ec);
-  if (ec) {
-    report("cannot create the data folder " + fs::path(path).parent_path().string() + ": " + ec.message());
+  const auto target = resolveLinks(path);
+  if (!target) {
+    report(path + " is a link that leads round in a loop; nothing stored");
     return false;
   }
-  if (auto error = writeFileAtomically(path, (*record)["data"].get_ref<const std::string&>())) {
+  std::error_code ec;
+  fs::create_directories(target->parent_path(), ec);
+  if (ec) {
+    report("cannot create the data folder " + target->parent_path().string() + ": " + ec.message());
+    return false;
+  }
+  if (auto error = writeFileAtomically(*target, (*record)["data"].get_ref<const std::string&>())) {
     report(*error);
     return false;
   }
@@ -114,26 +126,33 @@ std::optional<nlohmann::json> SaveFacility::load() {
     return std::nullopt;
   }
   const std::string path = filePath();
+  if (path.empty()) return std::nullopt;
+  // A link loop is itself the thing in the way: moving it aside lets the next save work.
+  const fs::path record = resolveLinks(path).value_or(fs::path(path));
   std::error_code ec;
-  if (path.empty() || !fs::exists(path, ec)) return std::nullopt;
-  if (!fs::is_regular_file(path, ec)) {
-    report(path + " is not a file");
+  const fs::file_status status = fs::symlink_status(record, ec);
+  if (!fs::exists(status)) return std::nullopt;
+  if (!fs::is_regular_file(status)) {
+    setAside(record, "is not a file");
     return std::nullopt;
   }
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes(std::istreambuf_iterator<char>(in), {});
-  if (!in || in.bad()) {
-    report("cannot read " + path);
+  std::ifstream in(record, std::ios::binary);
+  std::string bytes;
+  char chunk[64 * 1024];
+  // Past the limit it is not one of ours: no need to read (and hold) the rest.
+  while (bytes.size() <= kMaxRecordBytes && (in.read(chunk, sizeof chunk) || in.gcount() > 0))
+    bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+  if (!in.is_open() || in.bad()) {
+    report("cannot read " + record.string());
     return std::nullopt;
   }
   in.close();
-  auto table = callBack("load", nlohmann::json{{"data", bytes}});
-  if (!table) {
-    if (auto aside = moveAside(path, Device::wallClockSeconds()))
-      report("the stored record cannot be read; it is kept as " + aside->string());
-    else
-      report("the stored record cannot be read, nor moved aside: " + path);
+  if (bytes.size() > kMaxRecordBytes) {
+    setAside(record, "is far larger than any saved record");
+    return std::nullopt;
   }
+  auto table = callBack("load", nlohmann::json{{"data", bytes}});
+  if (!table) setAside(record, "cannot be read");
   return table;
 }
 

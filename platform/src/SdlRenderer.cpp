@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "BitmapFont.h"
+#include "BoxClip.h"
 #include "Utf8.h"
 
 namespace platform {
@@ -34,7 +35,13 @@ void SdlRenderContext::drawImageRotated(const std::string& path, const Rect& wor
   SDL_Texture* tex = picture.texture;
   if (!tex) return;
   PixelRect p = toPixels(worldBox);
-  SDL_FRect dst{p.x, p.y, p.w, p.h};
+  int texW = 0, texH = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
+  const auto part = clipCopy({0, 0, texW, texH}, {p.x, p.y, p.w, p.h}, degrees, p.w * pivot.x, p.h * (1 - pivot.y),
+                             visiblePixels());
+  if (!part) return;
+  const SDL_Rect src{part->src.x, part->src.y, part->src.w, part->src.h};
+  const SDL_FRect dst{part->dst.x, part->dst.y, part->dst.w, part->dst.h};
   const auto alphaMod = static_cast<Uint8>(std::lround(a * 255));
   SDL_SetTextureAlphaMod(tex, alphaMod);
   SDL_SetTextureColorMod(tex, 255, 255, 255);
@@ -43,10 +50,10 @@ void SdlRenderContext::drawImageRotated(const std::string& path, const Rect& wor
   const bool copy = picture.opaque && alphaMod == SDL_ALPHA_OPAQUE && degrees == 0;
   SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (degrees == 0) {
-    SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+    SDL_RenderCopyF(renderer_, tex, &src, &dst);
   } else {
-    SDL_FPoint centre{p.w * pivot.x, p.h * (1 - pivot.y)};
-    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, degrees, &centre, SDL_FLIP_NONE);
+    const SDL_FPoint centre{part->pivotX, part->pivotY};
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, degrees, &centre, SDL_FLIP_NONE);
   }
 }
 
@@ -54,7 +61,9 @@ void SdlRenderContext::fillRect(const Rect& worldBox, Color c, float opacity) {
   float a = alpha(opacity) * (c.a / 255.0f);
   if (a <= 0) return;
   PixelRect p = toPixels(worldBox);
-  SDL_FRect dst{p.x, p.y, p.w, p.h};
+  const auto shown = clipBox({p.x, p.y, p.w, p.h}, visiblePixels());
+  if (!shown) return;
+  const SDL_FRect dst{shown->x, shown->y, shown->w, shown->h};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, static_cast<Uint8>(std::lround(a * 255)));
   SDL_RenderFillRectF(renderer_, &dst);
@@ -122,7 +131,9 @@ void SdlRenderContext::drawTtfText(const std::string& text, const std::string& f
   TTF_Font* f = openFont(font, px);
   if (!f) return;
   std::vector<std::string> lines;
-  int maxPixels = static_cast<int>(box.width * scale_);
+  // No line is wrapped wider than the window could ever show (and the width fits an int).
+  const float wrapWidth = std::min(box.width * scale_, 4 * (visiblePixels().w + visiblePixels().h));
+  int maxPixels = wrapWidth > 0 ? static_cast<int>(wrapWidth) : 0;
   for (const auto& l : utf8::lines(text)) {
     if (maxPixels > 0) {
       for (auto& piece : wrapLine(f, l, maxPixels)) lines.push_back(std::move(piece));
@@ -140,10 +151,16 @@ void SdlRenderContext::drawTtfText(const std::string& text, const std::string& f
     float lineTop = top - lineHeight * i;
     Rect r{alignedX(box, w, align), lineTop - h, w, h};
     PixelRect p = toPixels(r);
-    SDL_FRect dst{std::round(p.x), std::round(p.y), static_cast<float>(line->width), static_cast<float>(line->height)};
+    const auto part = clipCopy({0, 0, line->width, line->height},
+                               {std::round(p.x), std::round(p.y), static_cast<float>(line->width),
+                                static_cast<float>(line->height)},
+                               0, 0, 0, visiblePixels());
+    if (!part) continue;
+    const SDL_Rect src{part->src.x, part->src.y, part->src.w, part->src.h};
+    const SDL_FRect dst{part->dst.x, part->dst.y, part->dst.w, part->dst.h};
     SDL_SetTextureColorMod(line->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(line->texture, a);
-    SDL_RenderCopyF(renderer_, line->texture, nullptr, &dst);
+    SDL_RenderCopyF(renderer_, line->texture, &src, &dst);
   }
 }
 
@@ -170,11 +187,14 @@ void SdlRenderContext::drawBitmapText(const std::string& text, const std::string
         if (SDL_Texture* tex = textures_.texture(data->pages[gl.page]).texture) {
           Rect r{pen + gl.xoffset * s, lineTop - (gl.yoffset + gl.height) * s, gl.width * s, gl.height * s};
           PixelRect p = toPixels(r);
-          SDL_Rect src{gl.x, gl.y, gl.width, gl.height};
-          SDL_FRect dst{p.x, p.y, p.w, p.h};
-          SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-          SDL_SetTextureAlphaMod(tex, a);
-          SDL_RenderCopyF(renderer_, tex, &src, &dst);
+          if (const auto part = clipCopy({gl.x, gl.y, gl.width, gl.height}, {p.x, p.y, p.w, p.h}, 0, 0, 0,
+                                         visiblePixels())) {
+            const SDL_Rect src{part->src.x, part->src.y, part->src.w, part->src.h};
+            const SDL_FRect dst{part->dst.x, part->dst.y, part->dst.w, part->dst.h};
+            SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(tex, a);
+            SDL_RenderCopyF(renderer_, tex, &src, &dst);
+          }
         }
       }
       pen += gl.xadvance * s;
@@ -184,15 +204,17 @@ void SdlRenderContext::drawBitmapText(const std::string& text, const std::string
 
 void SdlRenderContext::pushClip(const Rect& worldBox) {
   PixelRect p = toPixels(worldBox);
-  Rect r{p.x, p.y, p.w, p.h};
-  if (!clips_.empty()) {
-    const Rect& o = clips_.back();
-    float x0 = std::max(r.x, o.x), y0 = std::max(r.y, o.y);
-    float x1 = std::min(r.x + r.width, o.x + o.width), y1 = std::min(r.y + r.height, o.y + o.height);
-    r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-  }
-  clips_.push_back(r);
-  setClip(renderer_, r);
+  // Within the window (and any clip around it); an empty clip stays empty, and draws skip it.
+  const PixelBox r = clipBox({p.x, p.y, p.w, p.h}, visiblePixels()).value_or(PixelBox{});
+  clips_.push_back({r.x, r.y, r.w, r.h});
+  setClip(renderer_, clips_.back());
+}
+
+PixelBox SdlRenderContext::visiblePixels() const {
+  if (!clips_.empty()) return {clips_.back().x, clips_.back().y, clips_.back().width, clips_.back().height};
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {0, 0, static_cast<float>(w), static_cast<float>(h)};
 }
 
 void SdlRenderContext::popClip() {

@@ -3,6 +3,7 @@
 #pragma once
 #include <vector>
 
+#include "BoxClip.h"
 #include "TextRenderer.h"
 #include "TextureCache.h"
 #include "platform/Node.h"
@@ -42,6 +43,8 @@ class SdlRenderContext : public RenderContext {
     float x, y, w, h;
   };
   PixelRect toPixels(const Rect& r) const;
+  // What a draw can reach: the current clip, or the whole output; every box is cut to it first.
+  PixelBox visiblePixels() const;
   float alpha(float opacity) const;
   void drawTtfText(const std::string& text, const std::string& font, float fontSize, Color c, int align,
                    const Rect& box, float opacity);

@@ -1,6 +1,7 @@
 // The weekly health and reputation step: suicide risk, random losses, warnings and news.
 #include <gtest/gtest.h>
 
+#include "app/models/Dialogs/LoseDialog.h"
 #include "app/models/Jiankang_Mingsheng/Jiankang_Mingsheng.h"
 #include "app/models/PlayerInfo/PlayerInfo_Jiankang_data.h"
 #include "app/models/PlayerInfo/PlayerInfo_mingsheng_data.h"
@@ -34,6 +35,12 @@ class HealthReputationTest : public ModelFixture {
     Jiankang_Mingsheng::change(*stage);
     expectScriptUsed();
   }
+  // Takes the lose dialog of a suicide off the stage, as its close button does.
+  void closeLoseDialog() {
+    for (auto child : std::vector<platform::Node::Ptr>(stage->children()))
+      if (child->findByName("Button_chongxin_kaishi")) child->removeFromParent();
+    LoseDialog::setDialogNotShown();
+  }
   static int health() { return PlayerInfo_Jiankang_data::get_jiankang(); }
   static int reputation() { return PlayerInfo_mingsheng_data::get_mingsheng(); }
 };
@@ -60,19 +67,27 @@ TEST_F(HealthReputationTest, TheSuicideDrawDependsOnHealthBeforeTheDecay) {
       {93, {10, 2, 2}, false}, {92, {2, 2, 2}, false}, {92, {1, 2, 2}, true}, {90, {5, 2, 2}, false},
       {89, {2, 2}, true}, {1, {2, 2}, true},
   };
-  for (const auto& c : cases) {
+  // A suicide opens the lose dialog, which draws the rank step right after the suicide draw.
+  constexpr int kRankStep = 30;
+  for (auto c : cases) {
     setStatus(c.health, 100);
+    if (c.suicide) c.draws.insert(c.draws.end() - 2, kRankStep);
     week(c.draws);
     const bool died = !news().empty() && news()[0] == popup("自杀身亡", "zisha1", GameConstant::DialogLayer3);
     EXPECT_EQ(died, c.suicide) << "health " << c.health;
     EXPECT_EQ(news().size(), c.suicide ? 1u : 0u) << "health " << c.health;
+    EXPECT_EQ(LoseDialog::isDialogShown(), c.suicide) << "health " << c.health;
     closeAllNews();
+    closeLoseDialog();
+    GameState::setGamePlay();  // the next case is a week of a run in play again
   }
 }
 
 TEST_F(HealthReputationTest, ASuicideStillRunsTheWeeksDecays) {
   setStatus(89, 96);
-  week({1, 3, 1, 2});  // no suicide draw at 89; health loss with news 3; reputation loss with news 2
+  // No suicide draw at 89; the lose dialog's rank step; health loss with news 3; reputation loss
+  // with news 2, neither shown as the lose dialog has paused the run.
+  week({30, 1, 3, 1, 2});
   EXPECT_EQ(health(), 88);
   EXPECT_EQ(reputation(), 95);
   ASSERT_FALSE(news().empty());
@@ -102,11 +117,11 @@ TEST_F(HealthReputationTest, HealthLossesWarnByTheHealthAfterTheLoss) {
   }
 }
 
-TEST_F(HealthReputationTest, AtHealth1TheLossIsIgnoredButTheWarningAndNewsShow) {
+TEST_F(HealthReputationTest, AtHealth1TheLossIsIgnoredAndOnlyTheDeathNewsShows) {
   setStatus(1, 100);
-  week({1, 1, 8});
+  week({30, 1, 1, 8});  // the rank step of the lose dialog first
   EXPECT_EQ(health(), 1);
-  EXPECT_EQ(news().size(), 3u) << "death, warning and news";
+  EXPECT_EQ(news().size(), 1u) << "the death news only: the lose dialog has paused the run";
 }
 
 TEST_F(HealthReputationTest, ReputationLossesWarnFrom95AndShowTheMark) {
@@ -174,7 +189,7 @@ TEST_F(HealthReputationTest, EachDrawOfTheWeekHasItsRange) {
 TEST_F(HealthReputationTest, OutsidePlayTheValuesChangeWithoutPopUps) {
   GameState::setGamePause();
   setStatus(95, 95);
-  week({1, 1, 1, 1, 1});
+  week({1, 30, 1, 1, 1, 1});  // a suicide still opens the lose dialog, which draws the rank step
   EXPECT_TRUE(news().empty());
   EXPECT_EQ(health(), 94);
   EXPECT_EQ(reputation(), 94);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/MyApp/MyApp.h"
 #include "app/models/GameConstant/GameConstant.h"
 #include "app/models/MusicAndSound/MusicAndSound.h"
@@ -12,6 +14,7 @@
 #include "platform/Application.h"
 #include "platform/Armature.h"
 #include "platform/Audio.h"
+#include "platform/FileUtils.h"
 #include "support/AppHarness.h"
 
 namespace {
@@ -118,7 +121,9 @@ TEST_F(IntroSceneTest, ContinueLeadsThroughPagesTwoThreeAndFourInOrder) {
   audio->clear();
   ASSERT_TRUE(h.tap("Button_jixu"));
   EXPECT_EQ(effects(), (Names{clickSoft}));
-  EXPECT_TRUE(h.scene()->children().empty());
+  // A first launch: the sign-in dialog stands alone on the emptied scene.
+  ASSERT_EQ(h.scene()->children().size(), 1u);
+  EXPECT_TRUE(h.scene()->children()[0]->findByName("Image_day1"));
   EXPECT_EQ(audio->currentMusic(), config::MUSIC.login_sad);  // the music goes on
   EXPECT_TRUE(audio->isMusicPlaying());
 }
@@ -129,10 +134,12 @@ TEST_F(IntroSceneTest, SkipOnPageOneNeverShowsTheOtherPages) {
   audio->clear();
   ASSERT_TRUE(h.tap("Button_tiaoguo"));
   EXPECT_EQ(effects(), (Names{clickSoft}));
-  EXPECT_TRUE(scene->children().empty());
+  // A first launch: only the sign-in dialog is left, and it waits for its OK.
+  ASSERT_EQ(scene->children().size(), 1u);
+  EXPECT_TRUE(scene->children()[0]->findByName("Image_day1"));
   h.advance(2);
   EXPECT_EQ(h.scene(), scene);
-  EXPECT_TRUE(scene->children().empty());
+  EXPECT_EQ(scene->children().size(), 1u);
   EXPECT_FALSE(h.find("Button_jixu"));
 }
 
@@ -144,6 +151,47 @@ TEST_F(IntroSceneTest, PagesFollowTheScreenCentreWhenTheWindowIsResized) {
   ASSERT_TRUE(h.tap("Button_jixu"));
   EXPECT_FLOAT_EQ(pages()[0]->position().x, 0);
   EXPECT_EQ(animation("Login2")->position(), (platform::Vec2{360, 480}));
+}
+
+TEST_F(IntroSceneTest, SkipButtonKeepsToTheTopRightCornerAtEveryWidthAndAfterResizing) {
+  // Where the skip button's centre should be: 70 in from the right edge, 55 down from the top.
+  auto expectCorner = [&](float width) {
+    auto box = h.find("Button_tiaoguo")->boundingBoxInWorld();
+    EXPECT_FLOAT_EQ(box.x + box.width / 2, width - 70) << width;
+    EXPECT_FLOAT_EQ(box.y + box.height / 2, 960 - 55) << width;
+  };
+  enterIntro();
+  expectCorner(1080);
+  for (int width : {540, 1707, 720}) {
+    h.resizeWidth(width);
+    expectCorner(static_cast<float>(width));
+  }
+  EXPECT_TRUE(h.tap("Button_tiaoguo"));
+}
+
+TEST_F(IntroSceneTest, LightningOfPageTwoStaysClearOfTheChapterRibbon) {
+  for (int width : {540, 720, 1707}) {
+    h.resizeWidth(width);
+    enterIntro();
+    ASSERT_TRUE(h.tap("Button_jixu"));
+    const platform::Rect ribbon = h.find("Image_zhangjie")->boundingBoxInWorld();
+    const platform::Vec2 centre = animation("Login2")->position();
+    auto exported = platform::FileUtils::readFile("image/Animation_export/Login2/Login2.json");
+    ASSERT_TRUE(exported);
+    const auto doc = nlohmann::json::parse(*exported);
+    int bolts = 0;
+    for (const auto& bone : doc["bones"]) {
+      if (bone["name"].get<std::string>().rfind("bolt", 0) != 0) continue;
+      ++bolts;
+      const float w = bone["size"][0], bh = bone["size"][1];
+      const float x = centre.x + bone["pos"][0].get<float>() - w / 2;
+      const float y = centre.y + bone["pos"][1].get<float>() - bh / 2;
+      const bool apart = x + w <= ribbon.x || x >= ribbon.x + ribbon.width || y + bh <= ribbon.y ||
+                         y >= ribbon.y + ribbon.height;
+      EXPECT_TRUE(apart) << bone["name"] << " at " << width << " wide crosses the chapter ribbon";
+    }
+    EXPECT_EQ(bolts, 2);
+  }
 }
 
 TEST_F(IntroSceneTest, SwitchesOffKeepTheIntroductionSilent) {

@@ -1,6 +1,7 @@
 // The weekly market roll, the market news, the tutorial listing and the market slots.
 #include <gtest/gtest.h>
 
+#include "app/models/Dialogs/BuyItemsDialog.h"
 #include "app/models/SelectedItem/SelectedItem.h"
 #include "app/models/TeachState/TeachState.h"
 #include "model_fixture.h"
@@ -200,14 +201,19 @@ TEST_F(MarketTest, SlotTapsActOnlyInPlayAndInTheTutorialOnlyOnSlot1) {
   ASSERT_TRUE(h.tap(slotName("huowu", 2, "name")));
   EXPECT_EQ(clicks(), 1);
   EXPECT_EQ(SelectedItem::getSelectedItem(), MarketBgData::getIndex_I_Item(2));
+  EXPECT_TRUE(BuyItemsDialog::isDialogShown()) << "the slot opens the buy dialog";
+  ASSERT_TRUE(h.tap("Button_guanbi"));
+  EXPECT_EQ(clicks(), 2);
 
   TeachState::set(true);
   for (int i = 2; i <= 5; ++i) ASSERT_TRUE(h.tap(slotName("huowu", i, "name")));
-  EXPECT_EQ(clicks(), 1) << "tutorial: slots 2 to 5 give no response";
+  EXPECT_EQ(clicks(), 2) << "tutorial: slots 2 to 5 give no response";
+  EXPECT_FALSE(BuyItemsDialog::isDialogShown());
   EXPECT_EQ(SelectedItem::getSelectedItem(), MarketBgData::getIndex_I_Item(2));
   ASSERT_TRUE(h.tap(slotName("huowu", 1, "name")));
-  EXPECT_EQ(clicks(), 2);
+  EXPECT_EQ(clicks(), 3);
   EXPECT_EQ(SelectedItem::getSelectedItem(), MarketBgData::getIndex_I_Item(1));
+  EXPECT_TRUE(BuyItemsDialog::isDialogShown());
 }
 
 TEST_F(MarketTest, ATapBeforeAnyListingOnlyClicks) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/MyApp/MyApp.h"
+#include "app/models/Dialogs/GengduoyouxiDialog.h"
+#include "app/models/Dialogs/LoginSettingsDialog.h"
 #include "app/models/MusicAndSound/MusicAndSound.h"
 #include "app/scenes/LoginScene.h"
 #include "app/scenes/TitleScene.h"
@@ -99,16 +101,24 @@ TEST_F(TitleSceneTest, StartEmptiesTheTitleAndCrossFadesToTheIntroductionWithinA
   EXPECT_TRUE(h->find("Button_tiaoguo"));
 }
 
-TEST_F(TitleSceneTest, SettingsAndMoreGamesOnlyClickSoftlyForNow) {
+TEST_F(TitleSceneTest, SettingsAndMoreGamesOpenTheirDialogsOverTheTitleWithTheSoftClick) {
   enterTitle();
   auto title = h->scene();
   const auto before = title->children().size();
   audio->clear();
   ASSERT_TRUE(h->tap("Button_shezhi"));
-  ASSERT_TRUE(h->tap("Button_gengduo"));
-  EXPECT_EQ(effectsPlayed(*audio), (std::vector<std::string>{clickSoft, clickSoft}));
-  EXPECT_EQ(h->scene(), title);
+  EXPECT_TRUE(LoginSettingsDialog::isDialogShown());
+  EXPECT_EQ(title->children().size(), before + 1);
+  EXPECT_TRUE(h->find("Button_guanbi_yinyue"));
+  ASSERT_TRUE(h->tap("Button_guanbi"));
   EXPECT_EQ(title->children().size(), before);
+
+  ASSERT_TRUE(h->tap("Button_gengduo"));
+  EXPECT_TRUE(GengduoyouxiDialog::isDialogShown());
+  EXPECT_TRUE(h->find("Button_game10"));
+  const std::string click{config::SOUND.click};
+  EXPECT_EQ(effectsPlayed(*audio), (std::vector<std::string>{clickSoft, click, clickSoft}));
+  EXPECT_EQ(h->scene(), title);
 }
 
 TEST_F(TitleSceneTest, MoreGamesIsHiddenOnAndroidOnly) {
@@ -147,6 +157,7 @@ TEST_F(TitleSceneTest, EdgeButtonsStayFiftyUnitsInsideTheEdgesAtEveryWidthAndAft
     expectEdges(static_cast<float>(width));
   }
   EXPECT_TRUE(h->tap("Button_shezhi"));
+  EXPECT_TRUE(h->tap("Button_guanbi"));  // the settings cover the title until closed
   EXPECT_TRUE(h->tap("Button_gengduo"));
 }
 

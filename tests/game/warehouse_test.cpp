@@ -1,6 +1,7 @@
 // The held goods, the cargo-hold capacity, the extra holds and the warehouse panel.
 #include <gtest/gtest.h>
 
+#include "app/models/Dialogs/SellItemsDialog.h"
 #include "app/models/SelectedItem/SelectedItem.h"
 #include "app/models/TeachState/TeachState.h"
 #include "app/models/Warehouse_Ewai/Warehouse_Ewai.h"
@@ -269,19 +270,23 @@ TEST_F(WarehouseTest, SlotTapsActInPlayAndInTheTutorialOnlyOnSlot1WhileStep7Show
   EXPECT_EQ(clicks(), 1);
   EXPECT_EQ(SelectedItem::getCangkuSelectedItemIndex(), 2);
   EXPECT_EQ(SelectedItem::getCangkuSelectedItem(), goods[1]);
+  EXPECT_TRUE(SellItemsDialog::isDialogShown()) << "a filled slot opens the sell dialog";
+  ASSERT_TRUE(h.tap("Button_guanbi"));
   ASSERT_TRUE(h.tap(slotName("wuhuo", 4, "name")));
-  EXPECT_EQ(clicks(), 2) << "an empty slot only clicks";
+  EXPECT_EQ(clicks(), 3) << "an empty slot only clicks";
+  EXPECT_FALSE(SellItemsDialog::isDialogShown());
   EXPECT_EQ(SelectedItem::getCangkuSelectedItemIndex(), 2);
 
   TeachState::set(true);
   ASSERT_TRUE(h.tap(slotName("wuhuo", 1, "name")));
   ASSERT_TRUE(h.tap(slotName("wuhuo", 2, "name")));
-  EXPECT_EQ(clicks(), 2) << "tutorial before step 7: no response";
+  EXPECT_EQ(clicks(), 3) << "tutorial before step 7: no response";
   TeachScene_7::setDialogShown();
   ASSERT_TRUE(h.tap(slotName("wuhuo", 2, "name")));
-  EXPECT_EQ(clicks(), 2) << "slot 2 never acts in the tutorial";
+  EXPECT_EQ(clicks(), 3) << "slot 2 never acts in the tutorial";
   ASSERT_TRUE(h.tap(slotName("wuhuo", 1, "name")));
-  EXPECT_EQ(clicks(), 3);
+  EXPECT_EQ(clicks(), 4);
+  EXPECT_TRUE(SellItemsDialog::isDialogShown());
   EXPECT_EQ(SelectedItem::getCangkuSelectedItemIndex(), 1);
   EXPECT_EQ(SelectedItem::getCangkuSelectedItem(), goods[0]);
 }

@@ -6,6 +6,7 @@
 
 #include "app/controllers/Game.h"
 #include "app/models/Chengjiu/Chengjiu_chezi.h"
+#include "app/models/Dialogs/LoseDialog.h"
 #include "app/models/Chengjiu/Chengjiu_fangzi.h"
 #include "app/models/Chengjiu/Chengjiu_meizi.h"
 #include "app/models/GameGoal/GameGoal.h"
@@ -246,7 +247,15 @@ class WholeRunTest : public ModelFixture, public ::testing::WithParamInterface<u
 
   // The end dialogs: pause, judge, and the holds rented out come back from the saved counts.
   void endRun() {
-    EXPECT_TRUE(GameState::isInPlay()) << "the year's end leaves the run in PLAY";
+    if (LoseDialog::isDialogShown()) {
+      // A suicide has ended the run already; the player closes its lose dialog.
+      EXPECT_FALSE(GameState::isInPlay()) << "the lose dialog pauses the run";
+      for (auto child : std::vector<platform::Node::Ptr>(stage->children()))
+        if (child->findByName("Button_chongxin_kaishi")) child->removeFromParent();
+      LoseDialog::setDialogNotShown();
+    } else {
+      EXPECT_TRUE(GameState::isInPlay()) << "the year's end leaves the run in PLAY";
+    }
     GameState::setGamePause();
     stage->showBottom_kaishi();
     Warehouse_Ewai_dulvar::set_dulvar_huocang(Warehouse_Ewai_chuzu::getOwned_dulvar_huocang());

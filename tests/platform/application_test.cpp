@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,6 +13,18 @@
 
 using namespace platform;
 using test_support::AppHarness;
+
+// Named, exported and never inlined, so that a stack trace can show them by name.
+namespace thrower {
+[[gnu::noinline]] void failDeepInTheGame() { throw std::runtime_error("deep failure"); }
+[[gnu::noinline]] void throwAPlainNumber() { throw 7; }
+[[gnu::noinline]] void recoverFromAnEarlierError() {
+  try {
+    throw std::logic_error("handled on the spot");
+  } catch (const std::logic_error&) {
+  }
+}
+}  // namespace thrower
 
 namespace {
 
@@ -147,6 +160,47 @@ TEST_F(AppTest, TheErrorHookReceivesErrorsFromHandlersAndSchedules) {
   h.advance(0.05f, 0.01f);
   EXPECT_EQ(messages, (std::vector<std::string>{"unknown exception", "tick failed"}));
   EXPECT_EQ(ticks, 5);  // the schedule keeps running
+}
+
+// The report must lead to the failing call, which is gone from the stack once the handler's
+// caller catches the error.
+TEST_F(AppTest, TheErrorReportShowsTheStackWhereTheErrorWasThrown) {
+  struct Case {
+    const char* what;
+    std::function<void()> handler;
+    const char* message;
+    const char* thrower;  // the function the trace must show
+  };
+  const std::vector<Case> cases = {
+      {"a standard error", [] { thrower::failDeepInTheGame(); }, "error: deep failure", "failDeepInTheGame"},
+      {"any other thrown value", [] { thrower::throwAPlainNumber(); }, "error: unknown exception", "throwAPlainNumber"},
+      {"an error caught and thrown on",
+       [] {
+         try {
+           thrower::failDeepInTheGame();
+         } catch (...) {
+           thrower::recoverFromAnEarlierError();
+           throw;
+         }
+       },
+       "error: deep failure", "failDeepInTheGame"},
+  };
+  auto scene = std::make_shared<Scene>();
+  h.run(scene);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    scene->removeAllChildren();
+    addButton(scene, "boom", c.handler);
+    const std::size_t before = h.log().size();
+    ASSERT_TRUE(h.tap("boom"));
+    std::vector<std::string> report(h.log().begin() + before, h.log().end());
+    ASSERT_GE(report.size(), 5u);
+    EXPECT_EQ(report[1], c.message);
+    std::string trace;
+    for (std::size_t i = 3; i + 1 < report.size(); ++i) trace += report[i] + "\n";
+    EXPECT_NE(trace.find(c.thrower), std::string::npos) << trace;
+    EXPECT_EQ(trace.find("recoverFromAnEarlierError"), std::string::npos) << trace;
+  }
 }
 
 TEST(ScreenMetrics, FixedHeightScaling) {

@@ -259,17 +259,92 @@ TEST_F(ArmatureTest, RemoveThenAddReadsTheExportAfresh) {
   expectBox(draw(*before)[1], {80, 190, 40, 20});
 }
 
-TEST_F(ArmatureTest, HugeNumbersAreHeldInRange) {
-  tmp.write("image/Animation_export/Huge/Huge.json",
-            R"({"size": [1e300, -1e300], "bones": [{"name": "a", "image": "a.png", "size": [2, 2], "z": 1e300}],
-                "movements": {"m": {"duration": 1e300, "tracks": {"a": [{"t": -1e300, "x": 1e300}]}}}})");
-  ArmatureDataManager::addArmatureFileInfo("image/Animation_export/Huge/Huge.json");
-  ASSERT_TRUE(ArmatureDataManager::isLoaded("Huge"));
+// Far out of range, a number would have the renderer draw pictures of gigabytes (a title with its
+// bones scaled a hundredfold used to crash the software renderer): the export is refused as a
+// missing one, with one line naming the file and the node.
+TEST_F(ArmatureTest, NumbersOutOfRangeRefuseTheExportNamingTheNode) {
+  struct Case {
+    const char* text;
+    const char* node;  // named in the log line
+  };
+  const auto bone = [](const char* member) {
+    return std::string(R"({"size": [10, 10], "bones": [{"name": "a"}, {"name": "b", "parent": "a", )") + member +
+           "}]}";
+  };
+  const auto key = [](const char* member) {
+    return std::string(R"({"bones": [{"name": "a"}, {"name": "b"}], "movements": {"m": {"tracks": {"b": [{"t": 0}, {)") +
+           member + "}]}}}}";
+  };
+  const std::vector<std::pair<std::string, const char*>> cases = {
+      {R"({"size": [1e300, 10], "bones": []})", "\"size\""},
+      {R"({"size": [10, -1], "bones": []})", "\"size\""},
+      {bone(R"("size": [100, 1e9])"), "\"b\""},
+      {bone(R"("pos": [1e39, 0])"), "\"b\""},
+      {bone(R"("anchor": [0.5, -1e7])"), "\"b\""},
+      {bone(R"("z": 1e300)"), "\"b\""},
+      {key(R"("scaleX": 1e6)"), "\"b\""},
+      {key(R"("scaleY": -500)"), "\"b\""},
+      {key(R"("t": -1)"), "\"b\""},
+      {key(R"("t": 1e300)"), "\"b\""},
+      {key(R"("x": 3e10)"), "\"b\""},
+      {key(R"("rotation": 1e30)"), "\"b\""},
+      {key(R"("opacity": 5)"), "\"b\""},
+      {R"({"bones": [{"name": "a"}], "movements": {"m": {"duration": 1e300}}})", "\"m\""},
+  };
+  for (const auto& [text, node] : cases) {
+    SCOPED_TRACE(text);
+    tmp.write("image/Animation_export/Huge/Huge.json", text);
+    log.clear();
+    ArmatureDataManager::addArmatureFileInfo("image/Animation_export/Huge/Huge.json");
+    EXPECT_FALSE(ArmatureDataManager::isLoaded("Huge"));
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("Huge.json"), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find(node), std::string::npos) << log[0];
+  }
+  // The game goes on as for a missing export.
   auto armature = placed("Huge");
   armature->play("m");
   app->tick(1);
-  EXPECT_TRUE(armature->isPlaying());
-  EXPECT_EQ(draw(*armature).size(), 1u);
+  EXPECT_TRUE(draw(*armature).empty());
+}
+
+TEST_F(ArmatureTest, ExportsTooLargeOrNestedTooDeepAreRefused) {
+  const auto chain = [](int bones) {
+    std::string text = R"({"bones": [{"name": "b0"})";
+    for (int i = 1; i < bones; ++i)
+      text += R"(, {"name": "b)" + std::to_string(i) + R"(", "parent": "b)" + std::to_string(i - 1) + "\"}";
+    return text + "]}";
+  };
+  const auto flat = [](int bones) {
+    std::string text = R"({"bones": [{"name": "b0"})";
+    for (int i = 1; i < bones; ++i) text += R"(, {"name": "b)" + std::to_string(i) + "\"}";
+    return text + "]}";
+  };
+  const auto keys = [](int count) {
+    std::string text = R"({"bones": [{"name": "a"}], "movements": {"m": {"tracks": {"a": [{"t": 0})";
+    for (int i = 1; i < count; ++i) text += ", {}";
+    return text + "]}}}}";
+  };
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"a million nested lists", R"({"bones": )" + std::string(1000000, '[') + std::string(1000000, ']') + "}"},
+      {"bones chained 100 deep", chain(100)},
+      {"5,000 bones", flat(5000)},
+      {"a track of 20,000 keys", keys(20000)},
+      {"a file of 8 MiB", R"({"name": ")" + std::string(8 << 20, 'x') + "\"}"},
+  };
+  for (const auto& [what, text] : cases) {
+    SCOPED_TRACE(what);
+    tmp.write("image/Animation_export/Big/Big.json", text);
+    log.clear();
+    ArmatureDataManager::addArmatureFileInfo("image/Animation_export/Big/Big.json");
+    EXPECT_FALSE(ArmatureDataManager::isLoaded("Big"));
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("Big.json"), std::string::npos) << log[0];
+  }
+  // Within the bounds, however odd, it loads.
+  tmp.write("image/Animation_export/Big/Big.json", chain(60));
+  ArmatureDataManager::addArmatureFileInfo("image/Animation_export/Big/Big.json");
+  EXPECT_TRUE(ArmatureDataManager::isLoaded("Big"));
 }
 
 TEST_F(ArmatureTest, DrawsOnlyWithinTheSizeOfItsExport) {

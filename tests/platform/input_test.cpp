@@ -95,9 +95,10 @@ TEST_F(InputTest, HiddenAndDisabledButtonsTakeNothing) {
 
   EXPECT_NONFATAL_FAILURE(h.tap("hidden"), "hidden");
   EXPECT_NONFATAL_FAILURE(h.tap("inHidden"), "its parent \"box\" is hidden");
-  EXPECT_NONFATAL_FAILURE(h.tap("disabled"), "went to \"below\"");
+  EXPECT_NONFATAL_FAILURE(h.tap("disabled"), "the button is disabled");
   EXPECT_NONFATAL_FAILURE(h.tap("missing"), "no node of that name");
   EXPECT_EQ(hidden->clicks + disabled->clicks + inHidden->clicks, 0);
+  EXPECT_EQ(below->clicks, 1) << "a refused tap touches nothing";
 }
 
 TEST_F(InputTest, AButtonUnderAFullScreenSwallowingPanelGetsNothing) {
@@ -114,6 +115,51 @@ TEST_F(InputTest, AButtonUnderAFullScreenSwallowingPanelGetsNothing) {
   panel->setTouchEnabled(false);  // a panel that takes no touches lets them through
   ASSERT_TRUE(h.tap("covered"));
   EXPECT_EQ(b->clicks, 1);
+}
+
+// A control whose middle lies beyond the visible width cannot be reached by a finger, even
+// though the node tree would take a touch there.
+TEST(HarnessTapTest, RefusesWhatLiesOutsideTheVisibleWidth) {
+  AppHarness h(540, 960);  // 540 units visible
+  auto scene = std::make_shared<Scene>();
+  h.run(scene);
+  struct Case {
+    const char* name;
+    Vec2 pos;
+    bool reachable;
+  };
+  const Case cases[] = {
+      {"right_of_screen", {600, 480}, false}, {"left_of_screen", {-30, 480}, false},
+      {"above_screen", {270, 990}, false},    {"half_cut_middle_inside", {500, 480}, true},
+      {"on_screen", {270, 480}, true},
+  };
+  for (const auto& c : cases) {
+    auto b = addButton(scene, c.name, 0, c.pos);
+    if (c.reachable) {
+      EXPECT_TRUE(h.tap(c.name)) << c.name;
+      EXPECT_EQ(b->clicks, 1) << c.name;
+    } else {
+      EXPECT_NONFATAL_FAILURE(h.tap(c.name), "outside the visible screen");
+      EXPECT_EQ(b->presses, 0) << c.name << ": a refused tap touches nothing";
+    }
+    b->button->removeFromParent();
+  }
+}
+
+TEST_F(InputTest, APlayersTapReportsWhetherItReachedTheNode) {
+  auto b = addButton(scene, "b");
+  EXPECT_TRUE(h.tapAsPlayer(b->button));
+  EXPECT_EQ(b->clicks, 1);
+
+  auto veil = addButton(scene, "veil", 10);  // a button lying over it takes the finger
+  EXPECT_FALSE(h.tapAsPlayer(b->button));
+  EXPECT_EQ(b->clicks, 1);
+  EXPECT_EQ(veil->clicks, 1) << "what lies above gets the tap, as from a finger";
+
+  veil->button->hide();
+  b->button->setEnabled(false);
+  EXPECT_FALSE(h.tapAsPlayer(b->button));
+  EXPECT_EQ(b->presses, 1) << "a disabled button is not touched at all";
 }
 
 TEST_F(InputTest, DraggingOutOfAButtonReleasesItWithoutAClick) {

@@ -187,3 +187,92 @@ TEST_F(LayoutTest, ResourcesAreFoundInSearchPathOrderAndAMissingOneIsLoggedOnce)
   ASSERT_EQ(h.log().size(), before + 1);
   EXPECT_NE(h.log().back().find("gone.png"), std::string::npos);
 }
+
+// Numbers far outside anything a screen uses overflow the conversions of the renderer and ask it
+// for gigabytes; such a widget is refused as if it were missing, with one line saying where.
+TEST_F(LayoutTest, AWidgetWithANumberOutOfRangeIsLeftOutWithOneLineNamingFileAndWidget) {
+  struct Case {
+    const char* type;  // one that reads the member
+    const char* member;
+  };
+  const Case cases[] = {
+      {"Node", R"("pos": [1e39, 0])"},      {"Node", R"("pos": [0, -2e5])"},
+      {"Image", R"("size": [100, 1e9])"},   {"Label", R"("size": [3e10, 40])"},
+      {"Panel", R"("size": [-5, 10])"},     {"Node", R"("scale": 1e6)"},
+      {"Node", R"("scale": [1, -1e7])"},    {"Node", R"("anchor": [1e30, 0.5])"},
+      {"Node", R"("opacity": 7)"},          {"Label", R"("fontSize": 1e9)"},
+      {"Button", R"("fontSize": -3)"},      {"ScrollView", R"("inner": [300, 1e12])"},
+      {"Node", R"("z": 1000000000000)"},    {"Node", R"("z": -3000000000)"},
+  };
+  FileUtils::addSearchPath(tmp.path().string());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.member);
+    Layout::clearCache();
+    tmp.write("odd.json", std::string(R"({"root": {"type": "Node", "children": [
+        {"type": "Node", "name": "fine"},
+        {"type": ")") + c.type + R"(", "name": "n", )" + c.member +
+                              R"(, "children": [{"type": "Label", "name": "kid"}]}]}})");
+    const std::size_t before = h.log().size();
+    auto root = Layout::load("odd.json");
+    EXPECT_TRUE(root->findByName("fine"));
+    EXPECT_FALSE(root->findByName("n"));
+    EXPECT_FALSE(root->findByName("kid"));
+    ASSERT_EQ(h.log().size(), before + 1);
+    const std::string& line = h.log().back();
+    EXPECT_NE(line.find("odd.json"), std::string::npos) << line;
+    EXPECT_NE(line.find("\"n\""), std::string::npos) << line;
+  }
+}
+
+TEST_F(LayoutTest, NumbersAtTheEdgeOfTheirRangeAreKept) {
+  auto root = Layout::fromString(R"({"root": {"type": "Node", "children": [
+      {"type": "Label", "name": "n", "pos": [-100000, 100000], "size": [100000, 0], "scale": [100, -100],
+       "anchor": [-100, 100], "opacity": 0, "fontSize": 1000, "z": -1000000}]}})");
+  auto n = root->findByName("n");
+  ASSERT_TRUE(n);
+  EXPECT_EQ(n->position(), (Vec2{-100000, 100000}));
+  EXPECT_EQ(n->size(), (Size{100000, 0}));
+  EXPECT_EQ(n->zOrder(), -1000000);
+}
+
+TEST_F(LayoutTest, FilesNestedTooDeepOrTooLargeAreRefusedAsIfMissing) {
+  auto nested = [](int levels) {
+    std::string text = R"({"root": )";
+    for (int i = 0; i < levels; ++i) text += R"({"type": "Node", "name": "w)" + std::to_string(i) + R"(", "children": [)";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text + "}";
+  };
+  auto siblings = [](int count) {
+    std::string text = R"({"root": {"type": "Node", "children": [)";
+    for (int i = 0; i < count; ++i) text += std::string(i ? "," : "") + R"({"name": "w)" + std::to_string(i) + "\"}";
+    return text + "]}}";
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"30,000 nested widgets", nested(30000)},
+      {"a million nested lists", R"({"root": {"type": "Node", "future": )" + std::string(1000000, '[') +
+                                     std::string(1000000, ']') + "}}"},
+      {"50,000 widgets", siblings(50000)},
+      {"a file of 8 MiB", R"({"root": {"type": "Label", "name": "w0", "text": ")" + std::string(8 << 20, 'x') + "\"}}"},
+  };
+  FileUtils::addSearchPath(tmp.path().string());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Layout::clearCache();
+    tmp.write("big.json", c.text);
+    const std::size_t before = h.log().size();
+    auto root = Layout::load("big.json");
+    EXPECT_EQ(root->size(), (Size{720, 960}));
+    EXPECT_TRUE(root->children().empty());
+    EXPECT_FALSE(root->findByName("w0"));
+    ASSERT_EQ(h.log().size(), before + 1);
+    EXPECT_NE(h.log().back().find("big.json"), std::string::npos) << h.log().back();
+  }
+  // Our own screens nest a few levels; far more than that still loads.
+  Layout::clearCache();
+  tmp.write("deep.json", nested(24));
+  EXPECT_TRUE(Layout::load("deep.json")->findByName("w23"));
+}

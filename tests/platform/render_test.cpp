@@ -5,8 +5,10 @@
 
 #include <cmath>
 
+#include "platform/Armature.h"
 #include "platform/Button.h"
 #include "platform/EditBox.h"
+#include "platform/FileUtils.h"
 #include "platform/ImageView.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
@@ -298,4 +300,83 @@ TEST_F(RenderTest, AnEditBoxDrawsItsPlaceholderWhenEmptyAndACaretWhileEditing) {
   EXPECT_EQ(lit(left), 0);
   box->insertText("88");  // typing shows the caret again at once
   EXPECT_GT(lit(left), caret);
+}
+
+// Boxes far larger than the window (numbers that overflow whole pixels, or ask the software
+// renderer for a picture of gigabytes) draw just the part of them that shows.
+TEST_F(RenderTest, BoxesFarBeyondTheWindowDrawOnlyTheirVisiblePart) {
+  writePng(tmp.file("red.png").string(), 1, 2, [](int, int) { return kRed; });
+  addPanel(scene, kBlue, {-5e29f, -5e29f, 1e30f, 1e30f});
+  auto tall = ImageView::create(tmp.file("red.png").string());
+  tall->setAnchor({0, 0});
+  tall->setSize({100, 1e9f});
+  tall->setPosition(100, 100 - 1e9f);
+  scene->addChild(tall, 1);
+  addPanel(scene, kWhite, {400, 400, NAN, 100}, 2);
+  addPanel(scene, kWhite, {400, 600, INFINITY, 100}, 2);
+  // A clipping box of no size shows nothing of what it holds.
+  auto shut = ScrollView::create();
+  shut->setAnchor({0, 0});
+  shut->setPosition(500, 100);
+  shut->setSize({0, 0});
+  auto inside = Panel::create(kWhite);
+  inside->setAnchor({0, 0});
+  inside->setSize({200, 200});
+  shut->addContent(inside);
+  scene->addChild(shut, 3);
+  h.run(scene);
+  Picture pic = shoot();
+  ASSERT_TRUE(pic.ok());
+  EXPECT_TRUE(near(pic.at(10, 900), kBlue));
+  EXPECT_TRUE(near(pic.at(700, 10), kBlue));
+  EXPECT_TRUE(near(pic.at(150, 50), kRed));
+  EXPECT_TRUE(near(pic.at(150, 300), kBlue));  // above its top edge
+  EXPECT_TRUE(near(pic.at(450, 450), kBlue));
+  EXPECT_TRUE(near(pic.at(450, 650), kBlue));
+  EXPECT_TRUE(near(pic.at(550, 150), kBlue));
+}
+
+// A turned picture is cut to the window before it is turned: the part that shows stays where it
+// was, however large the whole picture is (a title with bones scaled a hundredfold used to take
+// the software renderer down).
+TEST_F(RenderTest, ATurnedPictureFarLargerThanTheWindowShowsTheRightPart) {
+  tmp.write("anim/anim.json", "{}");
+  writePng(tmp.file("anim/halves.png").string(), 8, 1, [](int x, int) { return x < 4 ? kRed : kBlue; });
+  writePng(tmp.file("anim/red.png").string(), 4, 4, [](int, int) { return kRed; });
+  FileUtils::addSearchPath(tmp.path().string());
+  // Along the picture's own x axis, turned 30 degrees counter-clockwise: red before the centre.
+  const float c = std::cos(30 * 3.14159265f / 180), sn = std::sin(30 * 3.14159265f / 180);
+  auto along = [&](float d) { return Vec2{360 + d * c, 480 + d * sn}; };
+  struct Case {
+    const char* what;
+    const char* exportText;
+    std::vector<std::pair<Vec2, Color>> expected;
+  };
+  const std::vector<Case> cases = {
+      {"a bone of 3000 units", R"({"bones": [{"name": "a", "image": "halves.png", "size": [3000, 3000]}],
+          "movements": {"m": {"tracks": {"a": [{"t": 0, "rotation": 30}]}}}})",
+       {{along(-300), kRed}, {along(-400), kRed}, {along(300), kBlue}, {along(400), kBlue}}},
+      {"three bones each scaled a hundredfold", R"({"bones": [{"name": "a"}, {"name": "b", "parent": "a"},
+          {"name": "c", "parent": "b", "image": "red.png", "size": [4, 4]}],
+          "movements": {"m": {"tracks": {"a": [{"t": 0, "scaleX": 100, "scaleY": 100}],
+            "b": [{"t": 0, "scaleX": 100, "scaleY": 100}],
+            "c": [{"t": 0, "scaleX": 100, "scaleY": 100, "rotation": 30}]}}}})",
+       {{{10, 10}, kRed}, {{710, 950}, kRed}, {{360, 480}, kRed}, {{700, 20}, kRed}}},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    tmp.write("anim/anim.json", k.exportText);
+    ArmatureDataManager::removeArmatureFileInfo("anim/anim.json");
+    ArmatureDataManager::addArmatureFileInfo("anim/anim.json");
+    auto stage = std::make_shared<Scene>();
+    addPanel(stage, kBlack, {0, 0, 720, 960});
+    auto armature = Armature::create("anim");
+    armature->setPosition(360, 480);
+    stage->addChild(armature, 1);
+    armature->play("m");
+    h.run(stage);
+    Picture pic = shoot();
+    ASSERT_TRUE(pic.ok());
+    for (const auto& [at, colour] : k.expected) EXPECT_TRUE(near(pic.at(at.x, at.y), colour)) << at.x << ", " << at.y;
+  }
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <utility>
 #include <stdexcept>
@@ -242,6 +244,113 @@ TEST_F(SaveFacilityTest, InitWithoutCallbackOrNameIsRefused) {
   EXPECT_FALSE(SaveFacility::isInitialised());
   SaveFacility::init(codec, "", kFacilityKey);
   EXPECT_FALSE(SaveFacility::isInitialised());
+}
+
+// Whatever stands at the save path that is not a file must not block every later save.
+TEST_F(SaveFacilityTest, NonRegularFileAtTheSavePathIsMovedAsideAndTheNextSaveWorks) {
+  namespace fs = std::filesystem;
+  const std::string aside = "data.txt.bad-" + std::to_string(kNow);
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    std::string movedAside;  // what is found moved aside afterwards
+    bool staysALink;         // data.txt is still a link after the next save
+  };
+  const std::vector<Case> cases = {
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }, aside, false},
+      {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, aside, false},
+      // The link is the player's: what it points at is the record.
+      {"a link to a folder",
+       [](const fs::path& p) {
+         fs::create_directory(p.parent_path() / "folder");
+         fs::create_directory_symlink(p.parent_path() / "folder", p);
+       },
+       "folder.bad-" + std::to_string(kNow), true},
+      {"a link to itself", [](const fs::path& p) { fs::create_symlink(p.filename(), p); }, aside, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::TempFolder folder;
+    initWithCodec();
+    events.clear();
+    c.make(folder.file("data.txt"));
+    EXPECT_EQ(SaveFacility::load(), std::nullopt);
+    EXPECT_TRUE(events.empty());  // nothing to hand to the callback
+    std::error_code ec;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(folder.file(c.movedAside), ec))) << "nothing moved aside";
+    ASSERT_TRUE(SaveFacility::save(json{{"v", 7}}));
+    EXPECT_EQ(fs::is_symlink(folder.file("data.txt")), c.staysALink);
+    EXPECT_EQ(SaveFacility::load(), (json{{"v", 7}}));
+  }
+}
+
+TEST_F(SaveFacilityTest, AFolderMovedAsideKeepsWhatItHeld) {
+  tmp.write("data.txt/inside.txt", "kept");
+  initWithCodec();
+  EXPECT_EQ(SaveFacility::load(), std::nullopt);
+  EXPECT_EQ(tmp.read("data.txt.bad-" + std::to_string(kNow) + "/inside.txt"), "kept");
+}
+
+// A player who keeps the save elsewhere (a synced folder, say) links data.txt to it.
+TEST_F(SaveFacilityTest, ALinkedSaveFileIsWrittenThroughToItsTargetAndTheLinkStays) {
+  namespace fs = std::filesystem;
+  for (const bool relative : {false, true}) {
+    SCOPED_TRACE(relative ? "relative link" : "absolute link");
+    test_support::TempFolder folder;
+    initWithCodec();
+    folder.write("elsewhere/real.txt", "v1:{\"v\":\"old\"}");
+    fs::create_symlink(relative ? fs::path("elsewhere/real.txt") : folder.file("elsewhere/real.txt"),
+                       folder.file("data.txt"));
+    EXPECT_EQ(SaveFacility::load(), (json{{"v", "old"}}));
+    ASSERT_TRUE(SaveFacility::save(json{{"v", "new"}}));
+    EXPECT_TRUE(fs::is_symlink(folder.file("data.txt")));
+    EXPECT_EQ(folder.read("elsewhere/real.txt"), "v1:{\"v\":\"new\"}");
+    EXPECT_EQ(SaveFacility::load(), (json{{"v", "new"}}));
+    // Written beside the target: no temporary file is left in either folder.
+    EXPECT_EQ(folder.fileNames(), (std::vector<std::string>{"data.txt", "elsewhere"}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.file("elsewhere")), fs::directory_iterator()), 1);
+  }
+}
+
+TEST_F(SaveFacilityTest, ADanglingLinkIsNoRecordYetAndTheFirstSaveCreatesItsTarget) {
+  namespace fs = std::filesystem;
+  initWithCodec();
+  fs::create_directory(tmp.file("elsewhere"));
+  fs::create_symlink(tmp.file("elsewhere/real.txt"), tmp.file("data.txt"));
+  EXPECT_EQ(SaveFacility::load(), std::nullopt);
+  ASSERT_TRUE(SaveFacility::save(json{{"v", 1}}));
+  EXPECT_TRUE(fs::is_symlink(tmp.file("data.txt")));
+  EXPECT_EQ(tmp.read("elsewhere/real.txt"), "v1:{\"v\":1}");
+}
+
+TEST_F(SaveFacilityTest, AnUnreadableLinkedRecordIsMovedAsideBesideItsTarget) {
+  namespace fs = std::filesystem;
+  initWithCodec();
+  tmp.write("elsewhere/real.txt", "garbage");
+  fs::create_symlink(tmp.file("elsewhere/real.txt"), tmp.file("data.txt"));
+  EXPECT_EQ(SaveFacility::load(), std::nullopt);
+  EXPECT_EQ(tmp.read("elsewhere/real.txt.bad-" + std::to_string(kNow)), "garbage");
+  ASSERT_TRUE(SaveFacility::save(json{{"v", 2}}));
+  EXPECT_TRUE(fs::is_symlink(tmp.file("data.txt")));
+  EXPECT_EQ(tmp.read("elsewhere/real.txt"), "v1:{\"v\":2}");
+}
+
+// The game writes a few hundred bytes; a file of many megabytes is not one of ours and must not
+// cost the memory and time of reading and decoding it.
+TEST_F(SaveFacilityTest, AFileOverTheSizeLimitIsMovedAsideUnread) {
+  initWithCodec();
+  const std::string atLimit = "v1:\"" + std::string(SaveFacility::kMaxRecordBytes - 5, 'x') + "\"";
+  ASSERT_EQ(atLimit.size(), SaveFacility::kMaxRecordBytes);
+  tmp.write("data.txt", atLimit);
+  EXPECT_TRUE(SaveFacility::load().has_value());
+  EXPECT_EQ(events.size(), 1u);
+
+  const std::string over = atLimit + " ";
+  tmp.write("data.txt", over);
+  EXPECT_EQ(SaveFacility::load(), std::nullopt);
+  EXPECT_EQ(events.size(), 1u);  // never handed to the callback
+  EXPECT_FALSE(tmp.exists("data.txt"));
+  EXPECT_EQ(tmp.read("data.txt.bad-" + std::to_string(kNow)), over);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
+#include "platform/TapCheck.h"
 
 using platform::Node;
 using platform::Vec2;
@@ -16,22 +17,6 @@ namespace {
 Vec2 centreOf(const Node& n) {
   platform::Rect b = n.boundingBoxInWorld();
   return {b.x + b.width / 2, b.y + b.height / 2};
-}
-
-bool isAncestor(const Node* ancestor, const Node& n) {
-  for (auto p = n.parent(); p; p = p->parent())
-    if (p.get() == ancestor) return true;
-  return false;
-}
-
-std::string describe(const std::vector<Node::Ptr>& nodes) {
-  if (nodes.empty()) return "nothing";
-  std::string out;
-  for (const auto& n : nodes) {
-    if (!out.empty()) out += ", ";
-    out += n->name().empty() ? "(unnamed node)" : "\"" + n->name() + "\"";
-  }
-  return out;
 }
 
 }  // namespace
@@ -90,20 +75,36 @@ Node::Ptr AppHarness::requireOnScreen(std::string_view name, const char* action)
   return node;
 }
 
-bool AppHarness::press(std::string_view name) {
-  auto node = requireOnScreen(name, "press");
-  if (!node) return false;
+bool AppHarness::tapAsPlayer(const Node::Ptr& node) {
+  auto target = platform::tapTarget(node);
+  if (!target.refusal.empty()) return false;
   if (pressing_) release();
-  pressPoint_ = centreOf(*node);
+  app_->touchBegan(target.point);
+  const bool reached = platform::touchReached(app_->touchClaimants(), *node);
+  app_->touchEnded(target.point);
+  return reached;
+}
+
+Node::Ptr AppHarness::findForTap(std::string_view name) const { return platform::findForTap(app_->runningScene(), name); }
+
+bool AppHarness::press(std::string_view name) {
+  auto node = findForTap(name);
+  auto target = platform::tapTarget(node);
+  if (!node || !target.refusal.empty()) {
+    ADD_FAILURE() << "press(\"" << name << "\"): " << (node ? target.refusal : "no node of that name in the running scene")
+                  << "; a player could not tap it";
+    return false;
+  }
+  if (pressing_) release();
+  pressPoint_ = target.point;
   app_->touchBegan(pressPoint_);
   pressing_ = true;
   auto owners = app_->touchClaimants();
-  bool reached = std::any_of(owners.begin(), owners.end(), [&](const Node::Ptr& o) {
-    return o == node || isAncestor(node.get(), *o) || (!node->isTouchEnabled() && isAncestor(o.get(), *node));
-  });
+  const bool reached = platform::touchReached(owners, *node);
   if (!reached) {
     ADD_FAILURE() << "press(\"" << name << "\"): the touch at (" << pressPoint_.x << ", " << pressPoint_.y
-                  << ") went to " << describe(owners) << " instead (something lies above it, or it takes no touch)";
+                  << ") went to " << platform::describeNodes(owners)
+                  << " instead (something lies above it, or it takes no touch)";
   }
   return reached;
 }

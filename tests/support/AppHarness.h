@@ -38,10 +38,21 @@ class AppHarness {
     return std::dynamic_pointer_cast<T>(find(name));
   }
 
-  // Touch began + ended at the node's world centre, dispatched through the application. Adds a
-  // test failure (and returns false) when the node is missing, hidden, not on screen, or the touch
-  // went to something else lying above it.
+  // The node a player means by that name: where several share it (a dialog's start button over
+  // the main screen's), the topmost one that can be tapped; else the first found.
+  platform::Node::Ptr findForTap(std::string_view name) const;
+
+  // Touch began + ended at the node's world centre, dispatched through the application. Where
+  // several nodes share the name, the topmost tappable one is meant. Refuses
+  // what a player could not tap: adds a test failure (and returns false, touching nothing) when
+  // the node is missing, hidden (itself or an ancestor), a disabled button, or its middle lies
+  // outside the visible screen; adds a failure when the touch went to something lying above it
+  // (a layer that swallows touches).
   bool tap(std::string_view name);
+  // A player's tap on the node: nothing when it could not be tapped (see tap), else touch began
+  // and ended at its middle. Returns whether the touch went to the node; when it did not, the
+  // layer above took the tap, as it would from a finger. Adds no failure (random-tap tests).
+  bool tapAsPlayer(const platform::Node::Ptr& node);
   // The two halves of a tap, for hold and drag tests. release() ends the touch where press() began;
   // release(name) ends it over that node (fails the test when it is missing or hidden).
   bool press(std::string_view name);

@@ -29,6 +29,10 @@ from kit import C, Svg, button, image, label, layout, node, rrect
 FOLDER = "image/LoginScene/"
 GROUND = 680  # background y of the ground line of pages 2 and 3; the caption panel starts below
 HERO_K = 1.25
+# Backgrounds reach past the 720-unit design column to the widest window (1707 units, made even
+# so the column stays centred): SIDE units more of each scene on either side.
+WIDE = 1708
+SIDE = (WIDE - 720) // 2
 
 
 def L(x, y):
@@ -52,6 +56,23 @@ def cropped(background, x0, y0):
         background(s, 720, 960)
         s.add("</g>")
     return draw
+
+
+def wide(sides, column):
+    """A WIDE x 960 drawing: `sides(s)` paints the whole width in wide coordinates (what shows
+    beside the design column on wide windows), then `column` paints the 720 x 960 design column
+    over the middle, so the column looks as it always did and the sides carry the scene on."""
+    def draw(s, w, h):
+        sides(s)
+        s.add('<g transform="translate(%s 0)">' % SIDE)
+        column(s, 720, 960)
+        s.add("</g>")
+    return draw
+
+
+def X(x):
+    """A design-column x in wide coordinates."""
+    return x + SIDE
 
 
 def crossfade(track, lo):
@@ -106,17 +127,23 @@ def arm_draw(length, k=HERO_K, fist=True):
 # ---------------------------------------------------------------------------------------------
 # shared page furniture
 
+RIBBON = (280, 905)  # layout position of the chapter ribbon: left of the corner's skip button at 540
+RIBBON_SIZE = (360, 70)
+
+
 def chapter_ribbon():
-    s = Svg(420, 70)
+    w, h = RIBBON_SIZE
+    s = Svg(w, h)
     s.add('<polygon points="0,10 30,10 30,64 0,64 14,37" fill="%s"/>' % C["gold_deep"])
-    s.add('<polygon points="420,10 390,10 390,64 420,64 406,37" fill="%s"/>' % C["gold_deep"])
-    s.add(rrect(20, 4, 380, 56, 12, s.lin([(0, C["gold_light"]), (1, C["gold"])]),
+    s.add('<polygon points="%s,10 %s,10 %s,64 %s,64 %s,37" fill="%s"/>' % (w, w - 30, w - 30, w, w - 14,
+                                                                             C["gold_deep"]))
+    s.add(rrect(20, 4, w - 40, 56, 12, s.lin([(0, C["gold_light"]), (1, C["gold"])]),
                 'stroke="%s" stroke-width="4"' % C["gold_deep"]))
     kit.render_svg(s, FOLDER + "chapter_ribbon.png", quantize=False)
 
 
 CAPTION = (360, 190)  # layout position of the caption panel's centre
-CAPTION_SIZE = (680, 160)
+CAPTION_SIZE = (520, 150)  # inside the narrowest window (540)
 
 
 def caption_panel(s):
@@ -124,9 +151,9 @@ def caption_panel(s):
     animated passes behind it, and a large translucent picture would cost every frame."""
     w, h = CAPTION_SIZE
     s.add('<g transform="translate(%s %s)">' % (CAPTION[0] - w / 2, 960 - CAPTION[1] - h / 2))
-    s.add(rrect(4, 4, 672, 152, 26, C["navy_deep"], 'opacity="0.82"'))
-    s.add(rrect(4, 4, 672, 152, 26, "none", 'stroke="%s" stroke-width="4"' % C["gold"]))
-    s.add(rrect(14, 14, 652, 132, 18, "none", 'stroke="%s" stroke-width="2" opacity="0.5"' % C["gold_light"]))
+    s.add(rrect(4, 4, w - 8, h - 8, 26, C["navy_deep"], 'opacity="0.82"'))
+    s.add(rrect(4, 4, w - 8, h - 8, 26, "none", 'stroke="%s" stroke-width="4"' % C["gold"]))
+    s.add(rrect(14, 14, w - 28, h - 28, 18, "none", 'stroke="%s" stroke-width="2" opacity="0.5"' % C["gold_light"]))
     s.add("</g>")
 
 
@@ -156,20 +183,38 @@ def buttons():
     return jixu, tiaoguo
 
 
+def render_page_bg(drawing, stem):
+    """A page's wide background: the column picture FOLDER + stem + ".png" (returned) and its
+    side parts beside it."""
+    column = FOLDER + stem + ".png"
+    kit.render_wide(_svg(WIDE, 960, drawing), column, *side_paths(stem), SIDE)
+    return column
+
+
+def side_paths(stem):
+    return FOLDER + stem + "_left.png", FOLDER + stem + "_right.png"
+
+
 def page_layout(page, chapter, lines, background, extra, jixu, tiaoguo=None):
-    children = []
+    """Everything but the background and the skip button stays inside the middle 540 units of
+    the design column, so it shows whole on the narrowest window; the skip button sits in the
+    top-right corner (the scene keeps it there on any width)."""
+    children = kit.side_images(*side_paths("login%d_bg" % page), SIDE)
     if background:
         children.append(image("Image_bg", (360, 480), (720, 960), background))
     children += extra
+    cw, ch = CAPTION_SIZE
+    # The captions are single lines without a box of their own: a boxed label is laid out afresh
+    # in every frame, which the animated pages cannot afford. They must fit their panel.
     children += [
-        image("Image_zhangjie", (300, 905), (420, 70), FOLDER + "chapter_ribbon.png", children=[
-            label("Label_zhangjie", (210, 38), chapter, 28, C["brown_deep"])]),
+        image("Image_zhangjie", RIBBON, RIBBON_SIZE, FOLDER + "chapter_ribbon.png", children=[
+            label("Label_zhangjie", (RIBBON_SIZE[0] / 2, 38), chapter, 28, C["brown_deep"])]),
         # the panel itself is painted into the backdrop
         node("Node", "Image_zimu", CAPTION, CAPTION_SIZE, children=[
-            label("Label_zimu_1", (340, 104), lines[0], 28, C["white"]),
-            label("Label_zimu_2", (340, 56), lines[1], 28, C["gold_light"])]),
-        image("Image_yeshu", (110, 62), (120, 24), FOLDER + "page_dots_%d.png" % page),
-        button("Button_jixu", (590, 62), (200, 76), jixu),
+            label("Label_zimu_1", (cw / 2, ch / 2 + 24), lines[0], 26, C["white"]),
+            label("Label_zimu_2", (cw / 2, ch / 2 - 24), lines[1], 26, C["gold_light"])]),
+        image("Image_yeshu", (170, 62), (120, 24), FOLDER + "page_dots_%d.png" % page),
+        button("Button_jixu", (520, 62), (200, 76), jixu),
     ]
     if tiaoguo:
         children.append(button("Button_tiaoguo", (650, 905), (120, 56), tiaoguo))
@@ -181,6 +226,8 @@ def page_layout(page, chapter, lines, background, extra, jixu, tiaoguo=None):
 # page 1: the small town room on a rainy night
 
 WINDOW = (60, 130, 320, 430)  # x0, y0, x1, y1 of the window frame
+POSTER_X = 548  # centre of the faded poster on the wall
+CLOCK = (590, 372)  # the wall clock, under the poster
 HEAD1 = (430, 401)  # background position of the hero's head on page 1 (132 k above the desk)
 DESK_Y = 566
 
@@ -211,11 +258,13 @@ def bg_room(s, w, h):
              y0 - 24, C["teal_deep"]))
     s.add('<rect x="%s" y="%s" width="%s" height="10" rx="5" fill="#3b2410"/>' % (x0 - 44, y0 - 30, x1 - x0 + 90))
     # a faded poster
-    s.add('<g transform="rotate(4 600 210)">')
-    s.add(rrect(530, 120, 140, 180, 4, "#d9c9a0", 'opacity="0.75"'))
-    s.add('<rect x="544" y="134" width="112" height="90" fill="%s" opacity="0.5"/>' % C["coral"])
-    s.text(600, 268, "梦想", 40, "#7a5a3a", extra='opacity="0.8"')
-    s.add('<rect x="584" y="112" width="32" height="14" fill="#f4f0e0" opacity="0.7"/>')
+    # (inside the middle 540 units, so its word shows whole on the narrowest window)
+    px = POSTER_X
+    s.add('<g transform="rotate(4 %s 200)">' % px)
+    s.add(rrect(px - 70, 110, 140, 180, 4, "#d9c9a0", 'opacity="0.75"'))
+    s.add('<rect x="%s" y="124" width="112" height="90" fill="%s" opacity="0.5"/>' % (px - 56, C["coral"]))
+    s.text(px, 258, "梦想", 40, "#7a5a3a", extra='opacity="0.8"')
+    s.add('<rect x="%s" y="102" width="32" height="14" fill="#f4f0e0" opacity="0.7"/>' % (px - 16))
     s.add('</g>')
     # desk
     s.add('<rect x="150" y="%s" width="560" height="26" rx="4" fill="#9a6a3e" stroke="#4a2a12" stroke-width="4"/>'
@@ -243,6 +292,41 @@ def bg_room(s, w, h):
     s.add(rrect(270, DESK_Y - 12, 74, 10, 2, "#ffffff", 'opacity="0.9"'))
     s.text(307, DESK_Y - 16, "账单", 16, C["red_deep"])
     s.add('</g>')
+
+
+def room_sides(s):
+    """The room goes on beside the column: the same wall and floor, a bookshelf on the left and
+    a door on the right."""
+    w, h = WIDE, 960
+    s.add('<rect width="%s" height="%s" fill="%s"/>' % (w, h, s.lin([(0, "#24425f"), (1, "#142438")])))
+    for x in range(SIDE % 48 - 48, w, 48):
+        s.add('<rect x="%s" y="0" width="20" height="%s" fill="#ffffff" opacity="0.025"/>' % (x, h))
+    s.add('<rect x="0" y="700" width="%s" height="260" fill="%s"/>' % (w, s.lin([(0, "#4a3222"), (1, "#2e1e14")])))
+    for y in (740, 800, 870):
+        s.add('<line x1="0" y1="%s" x2="%s" y2="%s" stroke="#25170e" stroke-width="3"/>' % (y, w, y))
+    s.add('<rect x="0" y="692" width="%s" height="10" fill="#3a2818"/>' % w)
+    # bookshelf
+    bx, by, bw, bh = X(-330), 330, 190, 370
+    s.add(rrect(bx, by, bw, bh, 4, "#6b4224", 'stroke="#3b2410" stroke-width="4"'))
+    r = random.Random(9)
+    for shelf in range(4):
+        sy = by + 20 + shelf * 88
+        s.add('<rect x="%s" y="%s" width="%s" height="8" fill="#3b2410"/>' % (bx + 8, sy + 62, bw - 16))
+        x = bx + 14
+        while x < bx + bw - 30:
+            bk_w, bk_h = r.randint(14, 24), r.randint(40, 60)
+            col = r.choice([C["teal"], C["coral"], C["gold_deep"], C["navy_mid"], C["red_deep"]])
+            s.add('<rect x="%s" y="%s" width="%s" height="%s" fill="%s" stroke="#2b1d10" stroke-width="2"/>'
+                  % (x, sy + 62 - bk_h, bk_w, bk_h, col))
+            x += bk_w + r.randint(2, 6)
+    # door
+    dx, dy, dw, dh = X(860), 300, 170, 396
+    s.add(rrect(dx - 10, dy - 10, dw + 20, dh + 10, 4, "#3b2410"))
+    s.add(rrect(dx, dy, dw, dh, 3, "#7a4e2c", 'stroke="#4a2a12" stroke-width="4"'))
+    for px_, py_, pw, ph in ((18, 24, 134, 150), (18, 200, 134, 170)):
+        s.add(rrect(dx + px_, dy + py_, pw, ph, 4, "none", 'stroke="#4a2a12" stroke-width="4" opacity="0.7"'))
+    s.add('<circle cx="%s" cy="%s" r="8" fill="%s" stroke="#8a4a05" stroke-width="2"/>' % (dx + 148, dy + 210,
+                                                                                            C["gold"]))
 
 
 def rain_window(seed):
@@ -327,7 +411,7 @@ def lamp_light(strength):
 
 def login1():
     bg = FOLDER + "login1_bg.png"
-    kit.render_svg(_svg(720, 960, backdrop(bg_room, lamp_light(LAMP_DIM))), bg)
+    render_page_bg(wide(room_sides, backdrop(bg_room, lamp_light(LAMP_DIM))), "login1_bg")
     a = Armature("Login1", (720, 960))
     # the room under the lamp lit at full strength, faded in and out over the dim background;
     # it is opaque, so it lies under everything else that moves
@@ -341,7 +425,7 @@ def login1():
     a.bone("rainB", (ww, wh), wc, rain_window(22))
     a.bone("steam1", (40, 90), L(562, DESK_Y - 100), steam)
     a.bone("steam2", (40, 90), L(580, DESK_Y - 100), steam)
-    a.bone("clock", None, L(652, 400))
+    a.bone("clock", None, L(*CLOCK))
     a.bone("pendulum", (24, 80), (0, -10), pendulum, parent="clock", anchor=(0.5, 1.0))
     a.bone("clock_face", (80, 80), (0, 0), clock_face, parent="clock")
     k = HERO_K
@@ -458,6 +542,42 @@ def bg_storm(s, w, h):
               % (60 + i * 120, GROUND + 30 + (i % 2) * 20, 30 + (i % 3) * 10))
 
 
+def storm_sides(s):
+    """The storm over the town beside the column: sky, clouds and rain, the hills, more low
+    houses and the wet ground."""
+    w, h = WIDE, 960
+    s.add('<rect width="%s" height="%s" fill="%s"/>' % (w, h, s.lin([(0, "#1a1232"), (0.55, "#2e2a58"),
+                                                                     (1, "#1c3553")])))
+    # (clear of the column, whose own clouds would cut them off at its edge)
+    for cx, cy, k_, col in [(-380, 140, 2.0, "#332d5e"), (-170, 230, 1.5, "#2a2550"), (-110, 100, 1.4, "#3a3468"),
+                            (850, 100, 1.7, "#3a3468"), (940, 240, 1.4, "#2a2550"), (1110, 150, 2.1, "#332d5e")]:
+        sh.cloud(s, X(cx), cy, k_, fill=col)
+    sh.rain(s, 0, 0, w, 640, 166, color="#6d7fa8", seed=18)
+    s.add('<path d="M0 540 Q%s 600 %s 560 L%s %s L0 %s Z" fill="#1d2b40"/>' % (SIDE * 0.5, X(0), X(0), h, h))
+    s.add('<path d="M%s 520 Q%s 470 %s 545 L%s %s L%s %s Z" fill="#1d2b40"/>'
+          % (X(720), X(720) + SIDE * 0.5, w, w, h, X(720), h))
+    r = random.Random(15)
+    for x0, x1 in ((-10, X(0)), (X(720), w + 10)):
+        x = x0
+        while x < x1:
+            bw = r.randint(60, 110)
+            bh = r.randint(50, 90)
+            base = GROUND - r.randint(0, 20)
+            s.add('<rect x="%s" y="%s" width="%s" height="%s" fill="#162236"/>' % (x, base - bh, bw, bh + 30))
+            s.add('<polygon points="%s,%s %s,%s %s,%s" fill="#101a2a"/>' % (x - 6, base - bh, x + bw / 2,
+                                                                            base - bh - 34, x + bw + 6, base - bh))
+            if r.random() < 0.6:
+                s.add('<rect x="%s" y="%s" width="16" height="16" fill="%s" opacity="0.8"/>'
+                      % (x + bw / 2 - 8, base - bh + 18, C["gold_light"]))
+            x += bw + r.randint(4, 20)
+    s.add('<rect x="0" y="%s" width="%s" height="%s" fill="#16202e"/>' % (GROUND, w, h - GROUND))
+    s.add('<path d="M0 %s L%s %s M%s %s L%s %s" stroke="#2a3a50" stroke-width="6" fill="none"/>'
+          % (GROUND + 4, X(0), GROUND + 4, X(720), GROUND + 4, w, GROUND + 4))
+    for i, x in enumerate((-400, -260, -110, 830, 980, 1130)):
+        s.add('<ellipse cx="%s" cy="%s" rx="%s" ry="5" fill="#4a6a8a" opacity="0.5"/>'
+              % (X(x), GROUND + 30 + (i % 2) * 20, 30 + (i % 3) * 10))
+
+
 def bolt_pic(s, w, h):
     pts = "%s,0 %s,%s %s,%s %s,%s %s,%s %s,%s %s,%s" % (
         w * 0.6, w * 0.2, h * 0.42, w * 0.5, h * 0.42, w * 0.3, h, w * 0.85, h * 0.36, w * 0.55, h * 0.36,
@@ -495,8 +615,8 @@ def bag_pic(s, w, h):
 
 def login2():
     bg = FOLDER + "login2_bg.png"
-    kit.render_svg(_svg(720, 960, backdrop(bg_storm)), bg)
-    a = Armature("Login2", (720, 960))
+    render_page_bg(wide(storm_sides, backdrop(bg_storm)), "login2_bg")
+    a = Armature("Login2", (WIDE, 960))
     k = HERO_K
     # The sky is a flip-book of opaque pictures of the whole stormy scene: rain in three
     # drawings, and the lightning's flash at a few strengths. Fading a large translucent
@@ -505,14 +625,24 @@ def login2():
     # chapter ribbon, which the page draws beneath them; a thin white strip flashes over it.
     top, bottom = STORM_TOP, STORM_FLASH_H
     box = (720, bottom - top)
+    # On wide windows the sky beside the column flashes too: a white picture over each side,
+    # faded like the strip over the ribbon (the flash is a white veil either way). Drawn at its
+    # own size (the software renderer scales a faded picture through a copy of the whole box,
+    # even off screen), and one picture for both sides. They come first, so the column's opaque
+    # pictures cover any pixel where the two meet.
+    a.bone("flash_left", (SIDE, bottom), L(-SIDE / 2, bottom / 2), flash_pic)
+    a.bone("flash_right", (SIDE, bottom), L(720 + SIDE / 2, bottom / 2))
+    a.bones[-1]["image"] = a.bones[-2]["image"]
     scenes = [("rain%d" % (i + 1), seed, 0) for i, seed in enumerate((31, 32, 33))]
     scenes += [("flash%d" % (i + 1), 31, level) for i, level in enumerate(FLASH_LEVELS)]
     for name, seed, level in scenes:
         a.bone(name, box, L(360, (top + bottom) / 2),
                cropped(backdrop(bg_storm, storm_rain(seed), storm_flash(level)), 0, top))
-    a.bone("flash_top", (720, top), L(360, top / 2), flash_pic)
-    a.bone("bolt1", (150, 400), L(170, 250), bolt_pic)
-    a.bone("bolt2", (120, 330), L(580, 210), bolt_pic)
+    # a unit short of the column's edges, where the sides' flashes already lie
+    a.bone("flash_top", (718, top), L(360, top / 2), flash_pic)
+    # the first bolt strikes from under the chapter ribbon, never across it
+    a.bone("bolt1", (150, 400), L(170, STORM_TOP + 10 + 200), bolt_pic)
+    a.bone("bolt2", (120, 330), L(560, 210), bolt_pic)
     feet = L(380, GROUND - 4)
     a.bone("bag", (int(70 * k), int(100 * k)), L(490, GROUND - 58), bag_pic)
     a.bone("hero", None, feet)
@@ -539,6 +669,8 @@ def login2():
         shown.append((t, name, level))
     tracks = {name: steps(D, *[(t, {"opacity": 1 if n == name else 0}) for t, n, _ in shown]) for name, _, _ in scenes}
     tracks["flash_top"] = steps(D, *[(t, {"opacity": lv}) for t, _, lv in shown])
+    for name in ("flash_left", "flash_right"):
+        tracks[name] = steps(D, *[(t, {"opacity": lv}) for t, _, lv in shown])
     tracks.update({
         # lightning flickers on and off
         "bolt1": steps(D, (0, {"opacity": 0}), (0.04, {"opacity": 1}), (0.16, {"opacity": 0}), (0.24, {"opacity": 1}),
@@ -570,9 +702,10 @@ def bg_city(s, w, h):
                window=C["gold_light"])
     sh.skyline(s, 0, 570, w, seed=78, color="#241a3e", lit=0.35, min_h=80, max_h=220, window=C["gold_light"])
     # a billboard on the tallest tower
-    s.add(rrect(80, 240, 170, 80, 8, C["navy_deep"], 'stroke="%s" stroke-width="4"' % C["gold"]))
-    s.text(165, 292, "机遇之城", 30, C["gold_light"])
-    s.add('<rect x="160" y="320" width="10" height="60" fill="#241a3e"/>')
+    # (signs inside the middle 540 units, so their words show whole on the narrowest window)
+    s.add(rrect(100, 240, 170, 80, 8, C["navy_deep"], 'stroke="%s" stroke-width="4"' % C["gold"]))
+    s.text(185, 292, "机遇之城", 30, C["gold_light"])
+    s.add('<rect x="180" y="320" width="10" height="60" fill="#241a3e"/>')
     # elevated railway and the platform
     s.add('<rect x="0" y="572" width="%s" height="14" fill="#3b3350"/>' % w)
     s.add('<rect x="0" y="586" width="%s" height="6" fill="%s"/>' % (w, C["grey_deep"]))
@@ -582,9 +715,30 @@ def bg_city(s, w, h):
         [(0, "#8a8fa8"), (0.08, "#5d6280"), (1, "#2c2f44")])))
     s.add('<rect x="0" y="%s" width="%s" height="8" fill="%s"/>' % (GROUND - 10, w, C["gold"]))
     # station sign
-    s.add(rrect(470, 600, 200, 48, 8, C["teal"], 'stroke="%s" stroke-width="3"' % C["white"]))
-    s.text(570, 634, "大都市站", 26, "#ffffff")
-    s.add('<rect x="566" y="648" width="8" height="%s" fill="#555"/>' % (GROUND - 658))
+    s.add(rrect(420, 600, 200, 48, 8, C["teal"], 'stroke="%s" stroke-width="3"' % C["white"]))
+    s.text(520, 634, "大都市站", 26, "#ffffff")
+    s.add('<rect x="516" y="648" width="8" height="%s" fill="#555"/>' % (GROUND - 658))
+
+
+def city_sides(s):
+    """The city goes on beside the column: the same sunset sky, more towers, the elevated
+    railway and the platform."""
+    w, h = WIDE, 960
+    s.add('<rect width="%s" height="%s" fill="%s"/>' % (w, h, s.lin([(0, "#221a48"), (0.45, "#5a3f7a"),
+                                                                     (0.75, "#f57b5a"), (1, "#ffd873")])))
+    sh.stars(s, 0, 0, w, 200, 70, seed=16)
+    for x0, x1, seed in ((-10, X(0) + 10, 87), (X(720) - 10, w + 10, 97)):
+        sh.skyline(s, x0, 560, x1 - x0, seed=seed, color="#3a2a5a", lit=0.25, min_h=160, max_h=380,
+                   window=C["gold_light"])
+        sh.skyline(s, x0 + 10, 570, x1 - x0 - 10, seed=seed + 1, color="#241a3e", lit=0.35, min_h=80, max_h=220,
+                   window=C["gold_light"])
+    s.add('<rect x="0" y="572" width="%s" height="14" fill="#3b3350"/>' % w)
+    s.add('<rect x="0" y="586" width="%s" height="6" fill="%s"/>' % (w, C["grey_deep"]))
+    for x in range(X(20) % 140 - 140, w, 140):
+        s.add('<rect x="%s" y="592" width="18" height="%s" fill="#2c2640"/>' % (x, GROUND - 592))
+    s.add('<rect x="0" y="%s" width="%s" height="%s" fill="%s"/>' % (GROUND - 10, w, h - GROUND + 10, s.lin(
+        [(0, "#8a8fa8"), (0.08, "#5d6280"), (1, "#2c2f44")])))
+    s.add('<rect x="0" y="%s" width="%s" height="8" fill="%s"/>' % (GROUND - 10, w, C["gold"]))
 
 
 def train_pic(s, w, h):
@@ -627,11 +781,12 @@ def twinkle(s, w, h):
 
 def login3():
     bg = FOLDER + "login3_bg.png"
-    kit.render_svg(_svg(720, 960, backdrop(bg_city)), bg)
-    a = Armature("Login3", (720, 960))
+    render_page_bg(wide(city_sides, backdrop(bg_city)), "login3_bg")
+    # as wide as the backdrop, so the train and the plane cross the whole width on wide windows
+    a = Armature("Login3", (WIDE, 960))
     k = HERO_K
     a.bone("plane", (90, 36), L(360, 120), plane_pic)
-    for i, (x, y) in enumerate([(300, 300), (470, 230), (640, 360)]):
+    for i, (x, y) in enumerate([(300, 300), (470, 230), (600, 360)]):
         a.bone("twinkle%d" % (i + 1), (44, 44), L(x, y), twinkle)
     a.bone("train", (900, 96), L(360, 524), train_pic)
     feet = L(300, GROUND - 4)
@@ -655,7 +810,7 @@ def login3():
     a.bone("money", (170, 150), L(470, 300), money_bubble)
     tracks = {
         "train": keys((0, {"x": 1000}), (3.2, {"x": -1000}), (D, {"x": -1000})),
-        "plane": keys((0, {"x": -460, "y": 0}), (2.5, {"x": 0, "y": 12}), (D, {"x": 460, "y": 0})),
+        "plane": keys((0, {"x": -900, "y": 0}), (2.5, {"x": 0, "y": 12}), (D, {"x": 900, "y": 0})),
         "torso": pulse(D, "scaleY", 1.0, 1.02, steps=5),
         "hero": merge(pulse(D, "y", 0, 4, steps=5)),
         "suitcase": keys((0, {"y": 0}), (2.5, {"y": 3}), (D, {"y": 0})),
@@ -681,10 +836,19 @@ FIRE_FOOT = (0, -200)  # armature position of the fire's foot, just above the ca
 
 
 def fire_backdrop(s, w, h):
-    s.add('<rect width="%s" height="%s" fill="%s"/>' % (w, h, s.rad([(0, "#7a2a1a"), (0.55, "#3a1830"),
-                                                                     (1, C["navy_deep"])], cx=0.5, cy=0.62, r=0.7)))
+    # the fire's light as an ellipse of its own, so on wide windows it fades into the night
+    # beside the column instead of stopping at the column's edge
+    s.add('<rect width="%s" height="%s" fill="%s"/>' % (w, h, C["navy_deep"]))
+    s.add('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s"/>' % (w * 0.5, h * 0.62, w * 0.7, h * 0.7, s.rad(
+        [(0, "#7a2a1a"), (0.55, "#3a1830"), (1, C["navy_deep"])])))
     sh.stars(s, 0, 0, w, h * 0.4, 40, seed=14)
     s.add('<ellipse cx="%s" cy="%s" rx="300" ry="60" fill="#1a0e14" opacity="0.7"/>' % (w / 2, 480 - FIRE_FOOT[1]))
+
+
+def night_sides(s):
+    """The night beside the fire's column on wide windows."""
+    s.add('<rect width="%s" height="960" fill="%s"/>' % (WIDE, C["navy_deep"]))
+    sh.stars(s, 0, 0, WIDE, 384, 95, seed=24)
 
 
 class Flame:
@@ -784,7 +948,11 @@ def huoyan():
     so the light breathes and the big flame heaves. The flames in front flicker through a few
     drawings each, in their own order."""
     a = Armature("Login3_Huoyan", (720, 960))
-    a.bone("backdrop", (720, 960), (0, 0), fire_scene(FIRE_GLOW_DIM))
+    # the column of the wide backdrop; page 4's layout carries its side parts
+    a.bone("backdrop", (720, 960), (0, 0))
+    a.bones[-1]["image"] = "backdrop.png"
+    kit.render_wide(_svg(WIDE, 960, wide(night_sides, fire_scene(FIRE_GLOW_DIM))), a.folder + "backdrop.png",
+                    *side_paths("login4_bg"), SIDE)
     back = FLAMES["back"]
     (gx, gy), (gw, gh) = FIRE_GLOW
     bx, by = back.foot_in_background()
@@ -852,8 +1020,9 @@ def login4():
                                     anchor=anc))
     a.bone("head", (int(100 * k), int(130 * k)), (0, 232 * k),
            centred(lambda s: sh.head(s, 0, 0, 1.0, "determined"), k, 0, 8 * k), parent="hero")
-    goals = [("goal_house", (-220, 250), "house", 0.0), ("goal_car", (0, 300), "car", 2.1),
-             ("goal_date", (220, 250), "date", 4.2)]
+    # the bubbles stay inside the middle 540 units, so all three goals show on the narrowest window
+    goals = [("goal_house", (-185, 240), "house", 0.0), ("goal_car", (0, 300), "car", 2.1),
+             ("goal_date", (185, 240), "date", 4.2)]
     for name, pos, kind, _ in goals:
         a.bone(name, (150, 150), pos, goal_bubble(kind))
     tracks = dict(turns)

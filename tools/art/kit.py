@@ -159,23 +159,49 @@ def _stop(s):
     return '<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (s[0], s[1], op)
 
 
-def render_svg(svg, rel_out, quantize=None):
-    """Renders an Svg (or SVG text) to res/<rel_out> and optimises the PNG."""
+def rasterise(svg):
+    """An Svg (or SVG text) as an RGBA picture."""
     text = svg.to_string() if isinstance(svg, Svg) else svg
-    out = res_path(rel_out)
-    ensure_dir(out)
     with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False, encoding="utf-8") as f:
         f.write(text)
         tmp = f.name
     try:
-        raw = out + ".raw.png"
+        raw = tmp + ".png"
         subprocess.run(["rsvg-convert", tmp, "-o", raw], check=True)
         img = Image.open(raw).convert("RGBA")
         os.remove(raw)
     finally:
         os.remove(tmp)
+    return img
+
+
+def render_svg(svg, rel_out, quantize=None):
+    """Renders an Svg (or SVG text) to res/<rel_out> and optimises the PNG."""
+    img = rasterise(svg)
     save_png(img, rel_out, quantize)
     return img
+
+
+def render_wide(svg, column, left, right, side):
+    """Renders a background wider than the 720-unit design column as three pictures: the column
+    and the parts beside it, `side` units wide each (paths under res/). Screens show the side
+    parts only on windows wider than the design, so narrower ones never load them. Reduced to
+    one palette before it is cut, so the three meet without a seam."""
+    img = rasterise(svg)
+    q = img.quantize(256, method=Image.Quantize.LIBIMAGEQUANT, dither=Image.Dither.FLOYDSTEINBERG)
+    h = img.height
+    for rel_out, box in ((column, (side, 0, side + 720, h)), (left, (0, 0, side, h)),
+                         (right, (side + 720, 0, side * 2 + 720, h))):
+        out = res_path(rel_out)
+        ensure_dir(out)
+        q.crop(box).save(out, optimize=True)
+
+
+def side_images(left, right, side):
+    """Layout images for the side parts of a wide background (render_wide), beside the column.
+    The screens show them only on windows wider than the design."""
+    return [image("Image_bg_left", (-side / 2, 480), (side, 960), left),
+            image("Image_bg_right", (720 + side / 2, 480), (side, 960), right)]
 
 
 def save_png(img, rel_out, quantize=None):

@@ -13,6 +13,11 @@ from goods import sparkle
 from kit import C, button, layout
 
 TITLE = "都市逆袭记"
+# The backdrop reaches past the 720-unit design width to the widest window (1707 units, made
+# even so the design column stays centred): SIDE units of extra night city on either side.
+WIDE = 1708
+SIDE = (WIDE - 720) // 2
+SIDE_PICTURES = ("image/TitleScene/title_bg_left.png", "image/TitleScene/title_bg_right.png")
 SUBTITLE = "5000元闯荡大都市"
 FOLDER = "image/TitleScene/"
 
@@ -39,7 +44,7 @@ def backdrop(s, w, h, seed=7):
 
 RAYS_CENTRE = (360, 240)  # in the backdrop (y down): the rays fan out from behind the logo
 LOGO_CENTRE = (360, 230)  # centre of the logo picture in the backdrop
-LOGO_SIZE = (680, 280)
+LOGO_SIZE = (520, 240)  # inside the narrowest window (540) with a margin
 
 
 def rays(s, cx, cy, r, opacity=1.0, turn=0.0):
@@ -63,25 +68,68 @@ def logo_plate(s, cx, cy, w, h):
 CITY_TOP = 520  # the city in front stands on the bottom 440 units
 
 
+def side_city(s):
+    """What wide windows show beside the design column: the same sky, haze and road across the
+    whole width, with towers and street lamps of their own. Drawn first, so the column's own
+    drawing lies over it and only the sides show."""
+    w, h = WIDE, 960
+    s.add('<rect width="%s" height="%s" fill="%s"/>' % (w, h, s.lin([(0, C["navy_deep"]), (0.55, C["navy"]),
+                                                                     (1, C["teal_deep"])])))
+    sh.stars(s, 0, 0, w, h * 0.55, 150, seed=17)
+    sh.cloud(s, SIDE * 0.35, h * 0.3, 1.5, fill="#ffffff", opacity=0.05)
+    sh.cloud(s, WIDE - SIDE * 0.4, h * 0.38, 1.4, fill="#ffffff", opacity=0.05)
+    s.add('<rect x="0" y="%s" width="%s" height="%s" fill="%s"/>' % (h * 0.45, w, h * 0.55, s.lin(
+        [(0, C["gold"], 0), (1, C["gold"], 0.18)])))
+    for x0, seed in ((-20, 61), (SIDE + 700, 62)):
+        sh.skyline(s, x0, int(h * 0.74), SIDE + 40, seed=seed, color="#1f4a5e", lit=0.12, min_h=120, max_h=300,
+                   window="#9fd8d2")
+    s.add('<rect x="0" y="%s" width="%s" height="%s" fill="#1f4a5e"/>' % (h * 0.74 - 1, w, h * 0.26 + 1))
+    s.add('<g transform="translate(0 %s)">' % CITY_TOP)
+    lamps = [x for x in range(70, WIDE, 220) if not SIDE - 40 < x < SIDE + 720 + 40]
+    # the road's dashes keep the column's spacing
+    city_front(s, w, h - CITY_TOP, seeds=(71, 84), lamps=lamps, first_dash=(SIDE + 30) % 120 - 120)
+    s.add("</g>")
+
+
 def sky(ray_opacity, ray_reach, ray_turn):
-    """The whole still scene in one opaque picture: sky, rays, the logo's plate and the city in
-    front. The software renderer copies an opaque picture many times faster than it blends a
-    large translucent one, so the rays glow by cross-fading two of these instead of turning a
-    picture of their own."""
+    """The whole still scene in one opaque picture, WIDE across: sky, rays, the logo's plate and
+    the city in front. The software renderer copies an opaque picture many times faster than it
+    blends a large translucent one, so the rays glow by cross-fading two of these instead of
+    turning a picture of their own."""
     def draw(s, w, h):
+        side_city(s)
+        s.add('<g transform="translate(%s 0)">' % SIDE)
         backdrop(s, 720, 960)
+        # The rays fade out before the column's edges: the glowing copy of the sky is only the
+        # column wide, so on wide windows nothing of them may reach past it.
+        fade = s.lin([(0, "#000000"), (0.14, "#ffffff"), (0.86, "#ffffff"), (1, "#000000")], x2=1, y2=0)
+        mask = s.uid("mask")
+        s.defs.append('<mask id="%s" maskUnits="userSpaceOnUse" x="0" y="0" width="720" height="960">'
+                      '<rect width="720" height="960" fill="%s"/></mask>' % (mask, fade))
+        s.add('<g mask="url(#%s)">' % mask)
         rays(s, RAYS_CENTRE[0], RAYS_CENTRE[1], 450 * ray_reach, ray_opacity, ray_turn)
+        s.add("</g>")
         logo_plate(s, LOGO_CENTRE[0], LOGO_CENTRE[1], *LOGO_SIZE)
         s.add('<g transform="translate(0 %s)">' % CITY_TOP)
         city_front(s, 720, 960 - CITY_TOP)
-        s.add("</g>")
+        s.add("</g></g>")
     return draw
+
+
+def cropped(draw, x0, y0):
+    """A bone draw function that paints the piece of a WIDE x 960 drawing whose top-left corner
+    is (x0, y0)."""
+    def paint(s, w, h):
+        s.add('<g transform="translate(%s %s)">' % (-x0, -y0))
+        draw(s, WIDE, 960)
+        s.add("</g>")
+    return paint
 
 
 def logo(s, w, h):
     cx = w / 2
     y = h * 0.68
-    size = 112
+    size = 92
     grad = s.lin([(0, "#fffbe6"), (0.45, C["gold_light"]), (0.55, C["gold"]), (1, C["gold_deep"])])
     # the dark plate behind the letters lies in the backdrop (sky), so this picture is only letters
     attrs = 'font-family="%s" font-size="%s" font-weight="bold" text-anchor="middle"' % (kit.FONT, size)
@@ -114,17 +162,17 @@ def spark_pic(s, w, h):
     sparkle(s, w / 2, h / 2, w * 0.45, "#ffffff")
 
 
-def city_front(s, w, h):
+def city_front(s, w, h, seeds=(31, 44), lamps=(70, 290, 510, 690), first_dash=30):
     """The city in front of the title: dark towers with lit windows, a road with street lamps."""
     s.add('<rect x="0" y="%s" width="%s" height="80" fill="%s"/>' % (h - 250, w, s.lin(
         [(0, C["gold"], 0), (1, C["gold"], 0.25)])))
-    sh.skyline(s, -10, h - 110, w + 20, seed=31, color="#10263a", lit=0.4, min_h=140, max_h=330)
-    sh.skyline(s, 20, h - 90, w, seed=44, color="#0b1a2a", lit=0.3, min_h=60, max_h=160)
+    sh.skyline(s, -10, h - 110, w + 20, seed=seeds[0], color="#10263a", lit=0.4, min_h=140, max_h=330)
+    sh.skyline(s, 20, h - 90, w, seed=seeds[1], color="#0b1a2a", lit=0.3, min_h=60, max_h=160)
     s.add('<rect x="0" y="%s" width="%s" height="%s" fill="#0a1522"/>' % (h - 92, w, 92))
     s.add('<rect x="0" y="%s" width="%s" height="6" fill="%s" opacity="0.7"/>' % (h - 92, w, C["gold_deep"]))
-    for x in range(30, w, 120):
+    for x in range(first_dash, w, 120):
         s.add('<rect x="%s" y="%s" width="50" height="6" rx="3" fill="%s" opacity="0.6"/>' % (x, h - 44, C["gold"]))
-    for x in (70, 290, 510, 690):
+    for x in lamps:
         s.add('<rect x="%s" y="%s" width="6" height="110" fill="#2a3a4a"/>' % (x, h - 200))
         s.add('<circle cx="%s" cy="%s" r="26" fill="%s"/>' % (x + 3, h - 200, s.rad([(0, C["gold_light"], 0.8),
                                                                                    (1, C["gold_light"], 0)])))
@@ -138,7 +186,7 @@ def title_scene():
                                  disabled=False)
     gengduo = kit.make_button_set(FOLDER + "btn_gengduo", 84, 84, "teal", icon=ui.icon_grid, radius=34,
                                   disabled=False)
-    children = [
+    children = kit.side_images(*SIDE_PICTURES, SIDE) + [
         button("Button_kaishi", (360, 250), (320, 100), kaishi),
         button("Button_shezhi", (670, 900), (84, 84), shezhi),
         button("Button_gengduo", (50, 900), (84, 84), gengduo),
@@ -148,15 +196,20 @@ def title_scene():
 
 def biaoti():
     a = Armature("MN_biaoti", (720, 960))
-    a.bone("bg", (720, 960), (0, 0), sky(0.7, 1.0, 0))
+    # the column of the wide sky; the title layout carries its side parts
+    a.bone("bg", (720, 960), (0, 0))
+    a.bones[-1]["image"] = "bg.png"
+    wide_sky = kit.Svg(WIDE, 960)
+    sky(0.7, 1.0, 0)(wide_sky, WIDE, 960)
+    kit.render_wide(wide_sky, a.folder + "bg.png", *SIDE_PICTURES, SIDE)
     # the same sky with brighter, longer rays, turned a little, over the top of the backdrop
     glow_h = 740  # down past the reach of the longer rays
-    a.bone("rays", (720, glow_h), (0, 480 - glow_h / 2), sky(1.0, 1.08, 3))
+    a.bone("rays", (720, glow_h), (0, 480 - glow_h / 2), cropped(sky(1.0, 1.08, 3), SIDE, 0))
     # pictureless pivots carry the moving groups, so children never depend on a parent's box
     a.bone("logo", None, (0, 250))
     a.bone("logo_text", LOGO_SIZE, (0, 0), logo, parent="logo")
     a.bone("ribbon", (480, 84), (0, -126), ribbon, parent="logo")
-    coins = [("coin1", (-170, 150), 60, 0.0), ("coin2", (300, -150), 56, 0.5), ("coin3", (-250, -180), 48, 1.0)]
+    coins = [("coin1", (-120, 160), 60, 0.0), ("coin2", (215, -232), 56, 0.5), ("coin3", (-200, -205), 48, 1.0)]
     for name, pos, size, _ in coins:
         a.bone(name, (size, size), pos, coin_pic, parent="logo")
     sparks = [("spark1", (-200, 40), 56), ("spark2", (190, 60), 48), ("spark3", (60, -40), 40),

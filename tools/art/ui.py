@@ -49,7 +49,8 @@ def common_kit():
     paths["guanbi"] = kit.make_button_set(COMMON + "btn_guanbi", 72, 72, "red", icon=icon_close, radius=30,
                                           disabled=False)
     for name, (w, h, bar) in {"panel_520x320": (520, 320, True), "panel_520x340": (520, 340, True),
-                              "panel_600x460": (600, 460, True),
+                              "panel_600x460": (600, 460, True), "panel_520x460": (520, 460, True),
+                              "panel_520x600": (520, 600, True),
                               "panel_580x600": (580, 600, True), "panel_640x820": (640, 820, True),
                               "panel_plain_520x320": (520, 320, False)}.items():
         kit.render_svg(kit.panel_svg(w, h, bar), COMMON + name + ".png")
@@ -93,13 +94,13 @@ def news_placeholder():
 
 def news_dialog(kit_paths):
     kit.render_svg(news_placeholder(), "image/MainScene/NewsDialog/news_placeholder.png")
-    w, h = 580, 600
+    w, h = 520, 600  # inside the narrowest window (540)
     children = [
         kit.dim_panel(),
-        image("Image_1", (360, 480), (w, h), COMMON + "panel_580x600.png", children=[
+        image("Image_1", (360, 480), (w, h), COMMON + "panel_%dx%d.png" % (w, h), children=[
             label("Label_title", (w / 2, h - 51), "", 30, C["white"]),
             image("Image_id", (w / 2, 368), (400, 240), "image/MainScene/NewsDialog/news_placeholder.png"),
-            label("Label_neirong", (w / 2, 200), "", 26, C["ink"], box=(520, 84)),
+            label("Label_neirong", (w / 2, 200), "", 26, C["ink"], box=(w - 60, 84)),
             button("Button_queding", (w / 2, 82), (220, 84), kit_paths["queding"]),
         ]),
     ]
@@ -136,7 +137,8 @@ def app_icon():
 def main():
     paths = common_kit()
     message_box("ErrorDialog", 520, 340, (440, 118), paths)
-    message_box("ErrorBigDialog", 600, 460, (520, 240), paths)
+    # both inside the narrowest window (540)
+    message_box("ErrorBigDialog", 520, 460, (460, 240), paths)
     news_dialog(paths)
     entry_box_bg()
     app_icon()

@@ -25,7 +25,10 @@
 #include "app/scenes/Stage.h"
 #include "platform/Audio.h"
 #include "platform/Device.h"
+#include "platform/EditBox.h"
+#include "platform/Random.h"
 #include "platform/SaveFacility.h"
+#include "platform/TapCheck.h"
 
 namespace fs = std::filesystem;
 
@@ -36,7 +39,7 @@ constexpr std::string_view kUsage =
     "       screenshot [options] --script FILE\n"
     "\n"
     "Renders the game offscreen (no window) and writes PNG files.\n"
-    "SCENE is TitleScene or LoginScene; it plays for one second before the shot.\n"
+    "SCENE is TitleScene, LoginScene or MainScene; it plays for one second before the shot.\n"
     "\n"
     "Options:\n"
     "  --help              show this help and exit\n"
@@ -47,9 +50,13 @@ constexpr std::string_view kUsage =
     "Script steps, one per line (blank lines and lines starting with # are skipped):\n"
     "  news ID             show a news pop-up with the picture ID on the running scene\n"
     "  scene NAME          enter the scene NAME at once (the title screen is running at start)\n"
-    "  tap NAME            tap the middle of the visible node NAME of the running scene\n"
+    "  tap NAME            tap the middle of the node NAME as a player would: refused when it is\n"
+    "                      hidden, disabled, off the screen or under a layer taking the touch\n"
+    "                      (of several nodes of that name, the topmost one that can be tapped)\n"
+    "  type TEXT           type TEXT into the entry box being edited (tap it first)\n"
     "  advance SECONDS     move the clock on (animations, cross-fades, delayed calls)\n"
     "  size WxH            resize the window to W x H pixels\n"
+    "  seed N              seed the random generator, so that the draws (prices, news) repeat\n"
     "  shot FILE.png       write the screen to FILE.png\n";
 
 struct Failure : std::runtime_error {
@@ -86,26 +93,21 @@ void advance(MyApp& app, float seconds) {
   }
 }
 
-bool isWithin(const platform::Node& node, const platform::Node* ancestor) {
-  for (const platform::Node* n = &node; n; n = n->parent().get())
-    if (n == ancestor) return true;
-  return false;
-}
-
+// Refuses what a player could not tap: a hidden or disabled node, one off the visible screen,
+// or one under a layer that swallows the touch. A dialog may reuse a name of the screen under it
+// (the start dialog's start button): the topmost visible one is the one a player sees.
 void tap(MyApp& app, const std::string& name) {
   if (app.inTransition()) throw Failure("the scene is still fading in; advance the clock first");
   auto scene = app.runningScene();
-  auto node = scene ? scene->findByName(name) : nullptr;
+  auto node = platform::findForTap(scene, name);
   if (!node) throw Failure("no node named '" + name + "' in the running scene");
-  for (const platform::Node* n = node.get(); n; n = n->parent().get())
-    if (!n->isVisible()) throw Failure("the node '" + name + "' is hidden");
-  const platform::Rect box = node->boundingBoxInWorld();
-  const platform::Vec2 middle{box.x + box.width / 2, box.y + box.height / 2};
-  app.touchBegan(middle);
-  bool reached = false;
-  for (const auto& claimant : app.touchClaimants()) reached = reached || isWithin(*claimant, node.get());
-  app.touchEnded(middle);
-  if (!reached) throw Failure("the tap on '" + name + "' went to something lying above it");
+  const auto target = platform::tapTarget(node);
+  if (!target.refusal.empty()) throw Failure("cannot tap '" + name + "': " + target.refusal);
+  app.touchBegan(target.point);
+  const auto claimants = app.touchClaimants();
+  app.touchEnded(target.point);
+  if (!platform::touchReached(claimants, *node))
+    throw Failure("the tap on '" + name + "' went to " + platform::describeNodes(claimants) + " lying above it");
 }
 
 void runStep(MyApp& app, const std::string& verb, const std::string& arg) {
@@ -116,6 +118,9 @@ void runStep(MyApp& app, const std::string& verb, const std::string& arg) {
     app.tick(0);
   } else if (verb == "tap") {
     tap(app, arg);
+  } else if (verb == "type") {
+    if (!platform::EditBox::focused()) throw Failure("no entry box is being edited; tap one first");
+    app.textInput(arg);
   } else if (verb == "advance") {
     char* end = nullptr;
     const float seconds = std::strtof(arg.c_str(), &end);
@@ -126,6 +131,11 @@ void runStep(MyApp& app, const std::string& verb, const std::string& arg) {
     int w = 0, h = 0;
     if (!parseWindowSize(arg, w, h)) throw Failure("'" + arg + "' is not a size of the form WxH");
     app.resize(w, h);
+  } else if (verb == "seed") {
+    char* end = nullptr;
+    const unsigned long long seed = std::strtoull(arg.c_str(), &end, 10);
+    if (arg.empty() || *end != '\0') throw Failure("'" + arg + "' is not a whole number");
+    platform::Random::seed(seed);
   } else if (verb == "shot") {
     if (!app.saveScreenshot(arg)) throw Failure("cannot write " + arg);
     std::cout << "wrote " << arg << "\n";

@@ -20,6 +20,12 @@
 // scale and opacity; a child inherits its parent's transform and opacity. Rotations are in
 // degrees, counter-clockwise. Bones draw in "z" order, then in the order listed. A bone without a
 // "size" takes its picture's size. A movement without a "duration" lasts until its last key.
+//
+// An export keeps to bounds far beyond any animation of ours, or it is refused like a missing
+// one (one log line names the file and the bone or movement): sizes 0 to 100000, positions and
+// key offsets within +-100000, anchors and key scales within +-100, rotations within +-36000,
+// opacities 0 to 1, times and durations 0 to 3600 s; at most 1000 bones, 64 parents above a
+// bone, 1000 movements and 10000 keys a track; nested at most 64 levels deep, at most 4 MiB.
 #pragma once
 #include <memory>
 #include <string>

@@ -32,6 +32,12 @@
 //
 // Sizes come from the file, so loading a layout never decodes a picture: logic and hit tests
 // work headless. Each file is parsed once and cached; every load builds fresh nodes.
+//
+// Numbers keep to ranges far beyond any screen: "pos" within +-100000, "size" and "inner" 0 to
+// 100000, "scale" and "anchor" within +-100, "opacity" 0 to 1, "fontSize" 0 to 1000, "z" within
+// +-1000000. A widget with a number out of its range is left out with its children (one log line
+// names the file and the widget). A file nested more than 64 levels deep, of more than 10000
+// widgets or of more than 4 MiB is refused like a missing one.
 #pragma once
 #include <memory>
 #include <string>

@@ -34,8 +34,9 @@ class SdkAgent {
   static bool isStarted();
   static bool pluginsLoaded();
 
-  // The ads plug-in. Result codes passed to the listener: 0 = ad ready, 1 = ad failed,
-  // 2 = ad shown, 3 = ad closed.
+  // The ads plug-in. Result codes passed to the listener: 0 = ad received, 1 = ad shown,
+  // 2 = ad dismissed, 3 / 4 = points spent (succeeded / failed), 5 = network error,
+  // 6 = unidentified error, 7 = offer-wall points changed.
   using AdListener = std::function<void(int code, const std::string& message)>;
   static bool isAdTypeSupported(const std::string& type);  // "fullScreen"; true once started
   static void preloadAds(const std::string& type, AdListener listener);

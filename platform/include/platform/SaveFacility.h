@@ -5,8 +5,12 @@
 // The record is a JSON object {"data": <bytes>}; the file holds exactly the bytes of "data".
 // Writes are atomic (temporary file, flush, rename), so a crash leaves the old or the new file,
 // never a torn one. A stored file that the callback cannot read is moved aside (".bad-<time>")
-// the first time it is found unreadable, never overwritten in place and never deleted.
+// the first time it is found unreadable, never overwritten in place and never deleted; so is a
+// folder or anything else that is not a file, and a file over kMaxRecordBytes (never read).
+// When the save file is a link, the record is the link's target: it is read, written (atomically,
+// beside the target) and moved aside there, and the link stays.
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,6 +27,9 @@ struct SaveEvent {
 
 class SaveFacility {
  public:
+  // Far above any record the game writes (a few hundred bytes).
+  static constexpr std::size_t kMaxRecordBytes = 1 << 20;
+
   using Callback = std::function<std::optional<nlohmann::json>(const SaveEvent&)>;
 
   // The folder of the save files: --data-dir / LIFETRADER_DATA_DIR if set, else SDL_GetPrefPath.

@@ -6,7 +6,9 @@
 
 #include "app/models/GameDataRW/GameDataRW.h"
 #include "app/models/GameDataRW/SaveCallback.h"
+#include "app/models/ShareManager/ShareManager.h"
 #include "app/scenes/LoginScene.h"
+#include "app/scenes/MainScene.h"
 #include "app/scenes/TitleScene.h"
 #include "build_settings.h"
 #include "config/config.h"
@@ -41,9 +43,7 @@ void MyApp::initGameState() {
   GameDataRW::readAllData();
 }
 
-void MyApp::initSdkAgent() {
-  // initSdkAgent of ShareManager goes here once sharing and the SDK aggregator are in the game.
-}
+void MyApp::initSdkAgent() { ShareManager::initSdkAgent(); }
 
 int MyApp::run() {
   start();
@@ -70,6 +70,7 @@ void MyApp::launch() {
 void MyApp::registerScenes(platform::Application& app) {
   app.registerScene("TitleScene", [](const nlohmann::json&) { return TitleScene::create(); });
   app.registerScene("LoginScene", [](const nlohmann::json&) { return LoginScene::create(); });
+  app.registerScene("MainScene", [](const nlohmann::json&) { return MainScene::create(); });
 }
 
 std::string MyApp::resourceFolder() {

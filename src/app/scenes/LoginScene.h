@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/scenes/Stage.h"
+#include "platform/Button.h"
 
 class LoginScene : public Stage {
  public:
@@ -14,7 +15,12 @@ class LoginScene : public Stage {
   // Plays Login1_TanqiAni on the scene over the marker "AniPos" of page 1's layout.
   void showLogin1_Anim(const platform::Node& page);
   void onEnterScene() override;  // plays the introduction music
+  void onScreenResized(float oldWidth) override;
 
  private:
   void build();
+  // Page 1's skip button stays in the top-right corner of the screen on any width.
+  void placeSkipButton();
+
+  std::weak_ptr<platform::Button> tiaoguo_;
 };

@@ -2,7 +2,11 @@
 
 #include "app/models/Animations/Biaoti_Animation.h"
 #include "app/models/Dialogs/DialogFrame.h"
+#include "app/models/Dialogs/GengduoyouxiDialog.h"
+#include "app/models/Dialogs/LoginSettingsDialog.h"
 #include "app/models/MusicAndSound/MusicAndSound.h"
+#include "app/models/ShareManager/ShareManager.h"
+#include "app/scenes/WideBackdrop.h"
 #include "config/config.h"
 #include "platform/Application.h"
 #include "platform/Device.h"
@@ -26,9 +30,11 @@ TitleScene::Ptr TitleScene::create() {
 }
 
 void TitleScene::build() {
-  // initShare of ShareManager comes first here once sharing is in the game.
+  ShareManager::initShare();
 
   auto layout = DialogFrame::open(*this, "TitleScene", 2);
+  layout_ = layout;
+  WideBackdrop::fit(*layout);
 
   std::weak_ptr<platform::Node> weakLayout = layout;
   if (auto kaishi = layout->find<platform::Button>("Button_kaishi")) {
@@ -42,16 +48,16 @@ void TitleScene::build() {
   }
   shezhi_ = layout->find<platform::Button>("Button_shezhi");
   if (auto shezhi = shezhi_.lock()) {
-    shezhi->onClick([] {
+    shezhi->onClick([this] {
       MusicAndSound::myPlaySound(config::SOUND.click_soft);
-      // Opens LoginSettingsDialog on this scene once the title-screen settings are in the game.
+      LoginSettingsDialog::show(*this);
     });
   }
   gengduo_ = layout->find<platform::Button>("Button_gengduo");
   if (auto gengduo = gengduo_.lock()) {
-    gengduo->onClick([] {
+    gengduo->onClick([this] {
       MusicAndSound::myPlaySound(config::SOUND.click_soft);
-      // Opens GengduoyouxiDialog on this scene once the list of other games is in the game.
+      GengduoyouxiDialog::show(*this);
     });
   }
   placeEdgeButtons();
@@ -72,5 +78,6 @@ void TitleScene::onEnterScene() { MusicAndSound::myPlayMusic(config::MUSIC.login
 
 void TitleScene::onScreenResized(float oldWidth) {
   Stage::onScreenResized(oldWidth);  // keeps the layout and the animation centred
+  if (auto layout = layout_.lock()) WideBackdrop::fit(*layout);
   placeEdgeButtons();
 }

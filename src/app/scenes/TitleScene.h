@@ -20,6 +20,7 @@ class TitleScene : public Stage {
   // The settings and more-games buttons sit 50 units inside the right and left screen edges.
   void placeEdgeButtons();
 
+  std::weak_ptr<platform::Node> layout_;
   std::weak_ptr<platform::Button> shezhi_;
   std::weak_ptr<platform::Button> gengduo_;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/models/Dialogs/LoseDialog.h"
 #include "app/models/Dialogs/NewsDialog.h"
 #include "app/models/GameConstant/GameConstant.h"
 #include "app/models/PlayerInfo/PlayerInfo.h"
@@ -58,7 +59,7 @@ void Jiankang_Mingsheng::checkEffect(Stage& stage) {
 
 void Jiankang_Mingsheng::zisha(Stage& stage) {
   NewsDialog::show(stage, "自杀身亡", "zisha1", "", GameConstant::DialogLayer3);
-  // Opens the lose dialog on the stage once it exists; it pauses the run.
+  LoseDialog::show(stage);
 }
 
 void Jiankang_Mingsheng::Jiankang_change(Stage& stage) {

@@ -1,5 +1,6 @@
 #include "app/models/Market/Market.h"
 
+#include "app/models/Dialogs/BuyItemsDialog.h"
 #include "app/models/GameState/GameState.h"
 #include "app/models/MarketBgData/MarketBgData.h"
 #include "app/models/MusicAndSound/MusicAndSound.h"
@@ -44,5 +45,5 @@ void Market::onSlotTapped(int i) {
   auto item = MarketBgData::getIndex_I_Item(i);
   if (!item) return;
   SelectedItem::setSelectedItem(item);
-  // Opens the buy dialog on stage_ once it exists.
+  if (auto stage = stage_.lock()) BuyItemsDialog::show(*stage);
 }

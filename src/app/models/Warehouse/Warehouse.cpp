@@ -1,5 +1,6 @@
 #include "app/models/Warehouse/Warehouse.h"
 
+#include "app/models/Dialogs/SellItemsDialog.h"
 #include "app/models/GameState/GameState.h"
 #include "app/models/MusicAndSound/MusicAndSound.h"
 #include "app/models/SelectedItem/SelectedItem.h"
@@ -76,5 +77,5 @@ void Warehouse::onSlotTapped(int i) {
   if (!item) return;
   SelectedItem::setCangkuSelectedItemIndex(i);
   SelectedItem::setCangkuSelectedItem(item);
-  // Opens the sell dialog on stage_ once it exists.
+  if (auto stage = stage_.lock()) SellItemsDialog::show(*stage);
 }

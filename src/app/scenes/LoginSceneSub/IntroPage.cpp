@@ -4,11 +4,14 @@
 
 #include "app/models/Dialogs/DialogFrame.h"
 #include "app/models/MusicAndSound/MusicAndSound.h"
+#include "app/scenes/WideBackdrop.h"
 #include "config/config.h"
 #include "platform/Button.h"
 
 platform::Node::Ptr IntroPage::load(Stage& stage, int page, int zOrder) {
-  return DialogFrame::open(stage, "LoginScene_" + std::to_string(page), zOrder);
+  auto layout = DialogFrame::open(stage, "LoginScene_" + std::to_string(page), zOrder);
+  WideBackdrop::fit(*layout);
+  return layout;
 }
 
 void IntroPage::onButton(const platform::Node::Ptr& page, const std::string& buttonName, Stage& stage,

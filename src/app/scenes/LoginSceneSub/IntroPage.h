@@ -8,7 +8,8 @@
 
 class IntroPage {
  public:
-  // Loads "LoginScene_<page>.json", centres it like every layout and adds it to the stage.
+  // Loads "LoginScene_<page>.json", centres it like every layout and adds it to the stage, with
+  // its background's side parts shown as far as the screen is wide (WideBackdrop).
   static platform::Node::Ptr load(Stage& stage, int page, int zOrder);
   // Wires a button of the page: the soft click, then `action` with the stage and the page, as
   // long as both still exist. The page is held for the whole action, so it may remove itself.

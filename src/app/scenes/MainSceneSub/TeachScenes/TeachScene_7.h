@@ -1,13 +1,10 @@
-// Tutorial step 7, which waits for a sale. Only its shown flag for now: the page itself (its
-// layout, pointer and removeTeach7) comes with the tutorial pages.
+// Tutorial step 7, which waits for a sale; the sell dialog closes it after every successful sale
+// (the warehouse opens it only while this step is shown).
 #pragma once
+#include "app/scenes/MainSceneSub/TeachScenes/TeachPages.h"
 
-class TeachScene_7 {
+class TeachScene_7 : public TeachPage<7> {
  public:
-  static bool isDialogShown() { return isShown_; }
-  static void setDialogShown() { isShown_ = true; }
-  static void setDialogNotShown() { isShown_ = false; }
-
- private:
-  static inline bool isShown_ = false;
+  // Closes the step and shows step 8; nothing when the step is not shown.
+  static void removeTeach7(Stage& stage) { TeachPages::closeWaitingStep(stage, 7); }
 };

@@ -1,0 +1,18 @@
+// The house list.
+#pragma once
+#include "platform/Node.h"
+
+class Stage;
+
+class MaifangDialog {
+ public:
+  static bool isDialogShown();
+  static void setDialogShown();
+  static void setDialogNotShown();
+  static void show(Stage& stage);
+  static void updateYimaiImage();
+  static void initChooseMark(const platform::Node::Ptr& node);
+  static void hideAllChooseMark();
+  static void setChooseMarkShow_I(int index);
+  static void updateTotalMoney();
+};
