@@ -89,7 +89,7 @@ int drawFirstFrameAndExit(const Options& o) {
     app = std::make_unique<MyApp>(config);
     app->start();
   }
-  platform::Audio::openMixerBackendInBackground();
+  platform::Audio::standIn();  // as the game does: the sound device opens only after this frame
   app->launch();
   app->tick(0);
   if (!app->drawFrame(true)) return 1;

@@ -117,7 +117,7 @@ struct Application::Impl {
   int fadeTargetW = 0, fadeTargetH = 0;
 
   bool framePresented = false;
-  std::string pendingIcon;  // set once the first frame is on screen
+  std::vector<std::function<void()>> afterFirstFrame;
 
   Uint64 lastFrameTicks = 0;
   int framesThisSecond = 0;
@@ -513,7 +513,7 @@ bool Application::drawFrame(bool force) {
   SDL_RenderPresent(impl_->renderer);
   if (!impl_->framePresented) {
     impl_->framePresented = true;
-    if (!impl_->pendingIcon.empty()) setWindowIcon(std::exchange(impl_->pendingIcon, {}));
+    for (auto& fn : std::exchange(impl_->afterFirstFrame, {})) guarded(fn);
   }
   ++impl_->framesThisSecond;
   if (now - impl_->fpsSince >= SDL_GetPerformanceFrequency()) {
@@ -596,11 +596,18 @@ void Application::keyReturn() {
   if (auto box = EditBox::focused()) guarded([&] { box->returnPressed(); });
 }
 
+void Application::afterFirstFrame(std::function<void()> fn) {
+  if (impl_->framePresented)
+    guarded(fn);
+  else
+    impl_->afterFirstFrame.push_back(std::move(fn));
+}
+
 void Application::setWindowIcon(const std::string& path) {
   if (!impl_->window) return;
   // Decoding the icon would stand before the first frame; it is set right after it instead.
   if (!impl_->framePresented) {
-    impl_->pendingIcon = path;
+    afterFirstFrame([this, path] { setWindowIcon(path); });
     return;
   }
   auto full = FileUtils::fullPath(path);

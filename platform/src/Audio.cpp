@@ -66,12 +66,18 @@ void Audio::useMixerBackend() {
 
 void Audio::openMixerBackendInBackground() { openInBackground(openMixerBackend); }
 
-void Audio::openInBackground(Opener open) {
+void Audio::standIn() {
   State& s = state();
   dropPendingOpen(s);
   s.backend.reset();
   s.pending = std::make_shared<PendingAudioBackend>();
   s.backend = s.pending;
+}
+
+void Audio::openInBackground(Opener open) {
+  State& s = state();
+  // A stand-in already remembering what was asked stays; anything else makes way for a new one.
+  if (!s.pending || s.opening) standIn();
   s.opening = std::make_shared<Opening>();
   s.opener = std::thread([opening = s.opening, open = std::move(open)] {
     auto device = open();

@@ -337,3 +337,23 @@ TEST(Window, DrawsInSoftwareUnlessThePlayerNamesAnotherDriver) {
   }
   unsetenv("SDL_RENDER_DRIVER");
 }
+
+TEST(Window, WorkForAfterTheFirstFrameWaitsForItAndRunsOnce) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  AppConfig config;
+  config.windowWidth = 360;
+  config.windowHeight = 480;
+  Application app(config);
+  app.start();
+  app.runScene(std::make_shared<Scene>());
+  int runs = 0;
+  app.afterFirstFrame([&] { ++runs; });
+  app.tick(0.1f);
+  EXPECT_EQ(runs, 0);
+  EXPECT_TRUE(app.drawFrame(true));
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(app.drawFrame(true));
+  EXPECT_EQ(runs, 1);
+  app.afterFirstFrame([&] { runs += 10; });  // the first frame is long shown: at once
+  EXPECT_EQ(runs, 11);
+}

@@ -234,6 +234,17 @@ TEST_F(BackgroundOpenTest, WhatWasAskedBeforeTheDeviceOpenedReachesItOnceItIs) {
   EXPECT_EQ(device->calls().back(), "playEffect sound/click.mp3");
 }
 
+TEST_F(BackgroundOpenTest, AStandInPutInPlaceBeforeTheOpeningStartsKeepsWhatWasAsked) {
+  Audio::standIn();
+  Audio::playMusic("sound/login_sad.mp3");
+  auto device = std::make_shared<RecordingAudioBackend>();
+  openWith(device);  // later, as the game does once its first frame is on screen
+  release();
+  Audio::finishOpening();
+  EXPECT_EQ(device->currentMusic(), "sound/login_sad.mp3");
+  EXPECT_TRUE(device->isMusicPlaying());
+}
+
 TEST_F(BackgroundOpenTest, APausedOrStoppedTrackIsHeldSoThatAResumeFindsIt) {
   struct Case {
     const char* name;

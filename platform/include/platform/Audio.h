@@ -67,6 +67,9 @@ class Audio {
   // what is asked of Audio is remembered: the preloads are made and the music is started, paused
   // or stopped then; effects asked for meanwhile are dropped, as they would sound late.
   static void openMixerBackendInBackground();
+  // Puts the stand-in in place now, for a device opened in the background later: what is asked
+  // of Audio meanwhile is remembered in the same way.
+  static void standIn();
   // As above with another way of opening the device; nullptr from `open` means no device.
   using Opener = std::function<std::shared_ptr<AudioBackend>()>;
   static void openInBackground(Opener open);
