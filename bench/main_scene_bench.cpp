@@ -22,6 +22,7 @@
 #include "app/models/Dialogs/NewsDialog.h"
 #include "app/models/PlayerInfo/PlayerInfo.h"
 #include "app/models/PlayerInfo/PlayerInfo_Jiankang_data.h"
+#include "app/models/TeachShown/TeachShown.h"
 #include "app/scenes/Stage.h"
 #include "platform/Audio.h"
 #include "platform/Log.h"
@@ -86,6 +87,7 @@ struct MainScreen {
     app = std::make_unique<MyApp>(MyApp::gameConfig(false, 720, 960));
     app->start();
     app->launch();
+    TeachShown::set(true);  // a later launch: the first-visit tutorial is not in the way
     app->enterScene("MainScene");
     app->tick(0.5f);
     if (!tap(*app, "Button_kaishi_youxi") || !tap(*app, "Button_kaishi_youxi")) {

@@ -24,7 +24,9 @@ constexpr std::string_view kUsage =
     "  --data-dir DIR      keep the save file in DIR (overrides LIFETRADER_DATA_DIR)\n"
     "  --platform NAME     report the platform NAME: linux, ios or android\n"
     "                      (overrides LIFETRADER_PLATFORM)\n"
-    "  --window WxH        open a window of W x H pixels, for example 540x960\n";
+    "  --window WxH        open a window of W x H pixels, for example 540x960\n"
+    "  --renderer NAME     draw with SDL's render driver NAME: software (the default),\n"
+    "                      or opengl or opengles2 for a GPU (overrides SDL_RENDER_DRIVER)\n";
 
 struct Options {
   bool help = false;
@@ -32,6 +34,7 @@ struct Options {
   std::optional<std::string> platformName;
   int windowWidth = 0;
   int windowHeight = 0;
+  std::optional<std::string> renderer;
   // Hidden, for the start-up benchmark: draw the first title frame, say so on stdout, exit.
   bool exitAfterFirstFrame = false;
 };
@@ -61,6 +64,9 @@ Options parseOptions(int argc, char** argv) {
       const std::string size = value();
       if (!parseWindowSize(size, o.windowWidth, o.windowHeight))
         throw UsageError("window size '" + size + "' is not of the form WxH, for example 540x960");
+    } else if (arg == "--renderer") {
+      o.renderer = value();
+      if (o.renderer->empty()) throw UsageError("option --renderer needs a driver name");
     } else if (arg == "--exit-after-first-frame") {
       o.exitAfterFirstFrame = true;
     } else {
@@ -83,7 +89,7 @@ int drawFirstFrameAndExit(const Options& o) {
     app = std::make_unique<MyApp>(config);
     app->start();
   }
-  platform::Audio::useMixerBackend();
+  platform::Audio::standIn();  // as the game does: the sound device opens only after this frame
   app->launch();
   app->tick(0);
   if (!app->drawFrame(true)) return 1;
@@ -107,6 +113,7 @@ int main(int argc, char** argv) {
   }
   if (options.dataDir) platform::SaveFacility::setDataFolder(*options.dataDir);
   if (options.platformName) platform::Device::setPlatformName(*options.platformName);
+  if (options.renderer) setenv("SDL_RENDER_DRIVER", options.renderer->c_str(), 1);
 
   // The game's modules and resources are found without further set-up here: the modules are
   // compiled in, MyApp adds "res/", and a missing resource is only logged, never a pop-up.

@@ -8,12 +8,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include "ErrorReport.h"
 #include "NodeTreeAccess.h"
 #include "Scheduler.h"
 #include "SdlRenderer.h"
 #include "TouchDispatcher.h"
+#include "platform/Audio.h"
 #include "platform/EditBox.h"
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
@@ -54,6 +56,31 @@ bool desktopSessionLikely() {
 #endif
 }
 
+// The game draws in software unless the player names another SDL render driver in
+// SDL_RENDER_DRIVER: its frames cost about a millisecond there, while an OpenGL context on a
+// machine without a GPU costs tens of megabytes, dozens of threads and most of a core.
+struct RendererChoice {
+  bool software = true;
+  Uint32 windowFlags = 0;  // a GL driver gets a GL window at once instead of SDL re-creating it
+};
+
+RendererChoice chooseRenderer() {
+  const char* wanted = std::getenv("SDL_RENDER_DRIVER");
+  if (!wanted || !*wanted || SDL_strcasecmp(wanted, "software") == 0) return {};
+  // SDL itself would take any driver for a name it does not know: OpenGL, most likely.
+  bool known = false;
+  for (int i = 0; i < SDL_GetNumRenderDrivers() && !known; ++i) {
+    SDL_RendererInfo info{};
+    known = SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && SDL_strcasecmp(info.name, wanted) == 0;
+  }
+  if (!known) {
+    Log::print(std::string("platform: renderer ") + wanted + ": SDL has no such render driver; drawing in software");
+    return {};
+  }
+  const bool gl = SDL_strncasecmp(wanted, "opengl", 6) == 0;
+  return {false, gl ? static_cast<Uint32>(SDL_WINDOW_OPENGL) : 0u};
+}
+
 constexpr float kFrameSeconds = 1.0f / 60;
 constexpr int kIdleWaitMs = 1000;
 constexpr float kMaxTickSeconds = 5;
@@ -88,6 +115,9 @@ struct Application::Impl {
   std::unique_ptr<SdlRenderContext> context;
   SDL_Texture* fadeTarget = nullptr;  // the incoming scene of a cross-fade, drawn off screen
   int fadeTargetW = 0, fadeTargetH = 0;
+
+  bool framePresented = false;
+  std::vector<std::function<void()>> afterFirstFrame;
 
   Uint64 lastFrameTicks = 0;
   int framesThisSecond = 0;
@@ -139,6 +169,14 @@ struct Application::Impl {
       return;
     }
     if (running) drawTree(*running, ctx);
+  }
+
+  // The off-screen picture of a cross-fade is as large as the window: it goes with the fade.
+  void releaseFadeTargetAfterFade() {
+    if (outgoing || !fadeTarget) return;
+    SDL_DestroyTexture(fadeTarget);
+    fadeTarget = nullptr;
+    fadeTargetW = fadeTargetH = 0;
   }
 
   void drawFps(SdlRenderContext& ctx) {
@@ -218,8 +256,14 @@ void Application::start() {
     h = std::min(static_cast<int>(gMetrics.designHeight), static_cast<int>(usableHeight * 0.9));
     w = h * 3 / 4;
   }
+  const RendererChoice choice = chooseRenderer();
+  if (choice.software) {
+    // Without this SDL would put the software renderer's frames into a window texture of an
+    // OpenGL renderer, which is the cost we are avoiding.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   impl_->window = SDL_CreateWindow(impl_->config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | choice.windowFlags);
   if (!impl_->window) {
     std::string why = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -228,8 +272,13 @@ void Application::start() {
     Log::debug("platform: window: " + why);
     throw std::runtime_error("The game window could not be opened: " + why);
   }
-  impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+  // An asked-for driver is picked by SDL itself from the same variable.
+  impl_->renderer = SDL_CreateRenderer(impl_->window, -1, choice.software ? SDL_RENDERER_SOFTWARE : 0);
+  if (!impl_->renderer && !choice.software) {
+    Log::print(std::string("platform: renderer ") + std::getenv("SDL_RENDER_DRIVER") + ": " + SDL_GetError() +
+               "; drawing in software");
+    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!impl_->renderer) {
     std::string why = SDL_GetError();
     SDL_DestroyWindow(impl_->window);
@@ -239,6 +288,9 @@ void Application::start() {
     impl_->started = false;
     throw std::runtime_error("No renderer is available for the game window: " + why);
   }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(impl_->renderer, &info) == 0 && info.name)
+    Log::debug(std::string("platform: renderer ") + info.name);
   SDL_SetWindowMinimumSize(impl_->window, 240, 320);
   int pw = 0, ph = 0;
   SDL_GetRendererOutputSize(impl_->renderer, &pw, &ph);
@@ -283,12 +335,16 @@ int Application::runLoop() {
       // Sleep until an event or the next thing due: an idle screen costs next to no CPU.
       float sinceFrame = static_cast<float>(SDL_GetPerformanceCounter() - impl_->lastFrameTicks) / freq;
       int frameWait = std::max(0, static_cast<int>((kFrameSeconds - sinceFrame) * 1000));
+      // The clock moves on at most once a display frame, also while nothing is drawn (an
+      // animation that waits for its picture to change): else the loop would spin.
+      float sinceTick = static_cast<float>(SDL_GetPerformanceCounter() - last) / freq;
+      int tickWait = std::max(0, static_cast<int>(std::ceil((kFrameSeconds - sinceTick) * 1000)));
       float due = Scheduler::secondsToNextDue();
       int timeout = kIdleWaitMs;
       if (inTransition() || NodeTreeAccess::isDirty())
-        timeout = frameWait;
+        timeout = std::max(frameWait, tickWait);
       else if (due >= 0)
-        timeout = std::min(kIdleWaitMs, std::max(frameWait, static_cast<int>(std::ceil(due * 1000))));
+        timeout = std::min(kIdleWaitMs, std::max(tickWait, static_cast<int>(std::ceil(due * 1000))));
       if (impl_->config.showFps)
         timeout = std::min(timeout, std::max(frameWait, static_cast<int>((kFpsRefresh - sinceFrame) * 1000)));
       SDL_Event e;
@@ -352,6 +408,7 @@ int Application::runLoop() {
     last = now;
     tick(dt);
     drawFrame(impl_->config.showFps && static_cast<float>(now - impl_->lastFrameTicks) / freq >= kFpsRefresh);
+    Audio::takeOpenedBackend();  // a device opened in the background, taken over past the frame
   }
   return 0;
 }
@@ -451,7 +508,13 @@ bool Application::drawFrame(bool force) {
     impl_->render(*impl_->context, impl_->fadeTarget, impl_->fadeTargetW, impl_->fadeTargetH);
     if (impl_->config.showFps) impl_->drawFps(*impl_->context);
   });
+  impl_->context->endFrame();
+  impl_->releaseFadeTargetAfterFade();
   SDL_RenderPresent(impl_->renderer);
+  if (!impl_->framePresented) {
+    impl_->framePresented = true;
+    for (auto& fn : std::exchange(impl_->afterFirstFrame, {})) guarded(fn);
+  }
   ++impl_->framesThisSecond;
   if (now - impl_->fpsSince >= SDL_GetPerformanceFrequency()) {
     impl_->fps = impl_->framesThisSecond;
@@ -533,8 +596,20 @@ void Application::keyReturn() {
   if (auto box = EditBox::focused()) guarded([&] { box->returnPressed(); });
 }
 
+void Application::afterFirstFrame(std::function<void()> fn) {
+  if (impl_->framePresented)
+    guarded(fn);
+  else
+    impl_->afterFirstFrame.push_back(std::move(fn));
+}
+
 void Application::setWindowIcon(const std::string& path) {
   if (!impl_->window) return;
+  // Decoding the icon would stand before the first frame; it is set right after it instead.
+  if (!impl_->framePresented) {
+    afterFirstFrame([this, path] { setWindowIcon(path); });
+    return;
+  }
   auto full = FileUtils::fullPath(path);
   if (!full) return;
   if (SDL_Surface* icon = IMG_Load(full->c_str())) {

@@ -227,7 +227,12 @@ void SdlRenderContext::popClip() {
 
 Size SdlRenderContext::imageSize(const std::string& path) { return pictureSize(path); }
 
-void SdlRenderContext::preloadImage(const std::string& path) { textures_.texture(path); }
+void SdlRenderContext::keepImage(const std::string& path) { textures_.keep(path); }
+
+void SdlRenderContext::endFrame() {
+  textures_.endFrame();
+  texts_.endFrame();
+}
 
 Size SdlRenderContext::measureText(const std::string& text, const std::string& font, float fontSize) {
   if (isBitmapFontName(font)) {

@@ -30,7 +30,9 @@ class SdlRenderContext : public RenderContext {
   void pushClip(const Rect& worldBox) override;
   void popClip() override;
   Size imageSize(const std::string& path) override;
-  void preloadImage(const std::string& path) override;
+  void keepImage(const std::string& path) override;
+  // Ends a drawn frame: the pictures and text lines it did not use are released.
+  void endFrame();
   Size measureText(const std::string& text, const std::string& font, float fontSize) override;
 
   // Extra opacity for a whole tree (cross-fades without render targets).

@@ -1,5 +1,7 @@
 #include "TextRenderer.h"
 
+#include "FrameSweep.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -57,16 +59,22 @@ void TextTextures::clear() {
   lines_.clear();
 }
 
+void TextTextures::endFrame() { releaseUnusedTextures(lines_, frame_++); }
+
 const TextTextures::Line* TextTextures::line(const std::string& text, const std::string& font, int pixelSize) {
   std::string key = text;
   key += '\x1f';
   key += font;
   key += '\x1f';
   key += std::to_string(pixelSize);
-  if (auto it = lines_.find(key); it != lines_.end()) return it->second.texture ? &it->second : nullptr;
+  if (auto it = lines_.find(key); it != lines_.end()) {
+    it->second.usedInFrame = frame_;
+    return it->second.texture ? &it->second : nullptr;
+  }
   // Labels that change every frame (counters) must not grow the cache without bound.
   if (lines_.size() >= kMaxCachedLines) clear();
   Line l;
+  l.usedInFrame = frame_;
   if (TTF_Font* f = openFont(font, pixelSize)) {
     if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
       l.texture = SDL_CreateTextureFromSurface(renderer_, s);

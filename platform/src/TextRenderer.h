@@ -19,6 +19,7 @@ class TextTextures {
   struct Line {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    unsigned usedInFrame = 0;
   };
   explicit TextTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
   ~TextTextures();
@@ -27,10 +28,13 @@ class TextTextures {
   // One line of text, white on transparent; nullptr when the font cannot be opened.
   const Line* line(const std::string& text, const std::string& font, int pixelSize);
   void clear();
+  // Releases the lines that no frame has drawn since the last call.
+  void endFrame();
 
  private:
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, Line> lines_;
+  unsigned frame_ = 0;
 };
 
 }  // namespace platform

@@ -4,7 +4,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+
 #include "BitmapFont.h"
+#include "FrameSweep.h"
 #include "TextRenderer.h"
 #include "platform/FileUtils.h"
 #include "platform/Log.h"
@@ -97,23 +100,73 @@ void TextureCache::clear() {
   textures_.clear();
 }
 
+void TextureCache::keep(const std::string& path) {
+  if (auto it = textures_.find(path); it != textures_.end()) it->second.usedInFrame = frame_;
+}
+
+void TextureCache::endFrame() { releaseUnusedTextures(textures_, frame_++); }
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info{};
+  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
+    software_ = info.name && SDL_strcmp(info.name, "software") == 0;
+    formats_.assign(info.texture_formats, info.texture_formats + info.num_texture_formats);
+  }
+}
+
+SDL_Texture* TextureCache::makeTexture(SDL_Surface* picture, bool opaque) {
+  // An opaque picture gets a texture without alpha in the format of the screen, so that a copy
+  // of it is a plain copy of rows.
+  if (!software_ || formats_.empty()) {
+    if (opaque && picture->format->format != SDL_PIXELFORMAT_RGB888) {
+      SDL_Surface* converted = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGB888, 0);
+      if (!converted) return nullptr;
+      SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, converted);
+      SDL_FreeSurface(converted);
+      return texture;
+    }
+    return SDL_CreateTextureFromSurface(renderer_, picture);
+  }
+  // In software the picture is converted straight into the texture's pixels: the way through
+  // a converted copy and SDL's own staging copy costs two more buffers of the picture's size.
+  // The formats are the ones SDL would choose, so that every blit gives the same pixels.
+  Uint32 format = SDL_PIXELFORMAT_RGB888;
+  if (!opaque) {
+    const bool exact = std::find(formats_.begin(), formats_.end(), picture->format->format) != formats_.end();
+    format = exact ? picture->format->format : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN);
+    for (std::size_t i = 0; format == SDL_PIXELFORMAT_UNKNOWN && i < formats_.size(); ++i)
+      if (!SDL_ISPIXELFORMAT_FOURCC(formats_[i]) && SDL_ISPIXELFORMAT_ALPHA(formats_[i])) format = formats_[i];
+    if (format == SDL_PIXELFORMAT_UNKNOWN) return SDL_CreateTextureFromSurface(renderer_, picture);
+  }
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, picture->w, picture->h);
+  if (!texture) return nullptr;
+  SDL_Surface* pixels = nullptr;
+  bool copied = SDL_LockTextureToSurface(texture, nullptr, &pixels) == 0;
+  if (copied) {
+    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+    copied = SDL_BlitSurface(picture, nullptr, pixels, nullptr) == 0;
+    SDL_UnlockTexture(texture);
+  }
+  if (!copied) {
+    SDL_DestroyTexture(texture);
+    return nullptr;
+  }
+  return texture;
+}
+
 const TextureCache::Entry& TextureCache::texture(const std::string& path) {
-  if (auto it = textures_.find(path); it != textures_.end()) return it->second;
+  if (auto it = textures_.find(path); it != textures_.end()) {
+    it->second.usedInFrame = frame_;
+    return it->second;
+  }
   Entry entry;
+  entry.usedInFrame = frame_;
   if (auto full = FileUtils::fullPath(path)) {
     initMediaLibraries();
     if (SDL_Surface* surface = IMG_Load(full->c_str())) {
       if (!sizes().count(path)) sizes()[path] = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
       entry.opaque = isOpaque(surface);
-      // An opaque picture gets a texture without alpha in the format of the screen, so that a
-      // copy of it is a plain copy of rows.
-      if (entry.opaque && surface->format->format != SDL_PIXELFORMAT_RGB888) {
-        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0)) {
-          SDL_FreeSurface(surface);
-          surface = converted;
-        }
-      }
-      entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+      entry.texture = makeTexture(surface, entry.opaque);
       SDL_FreeSurface(surface);
       if (entry.texture) {
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);

@@ -3,10 +3,14 @@
 #pragma once
 #include <string>
 #include <unordered_map>
+#include <vector>
+
+#include <SDL_stdinc.h>
 
 #include "platform/Geometry.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace platform {
@@ -25,21 +29,33 @@ void shutdownMediaLibraries();
 
 class TextureCache {
  public:
-  explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit TextureCache(SDL_Renderer* renderer);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
   struct Entry {
     SDL_Texture* texture = nullptr;  // nullptr when the picture is missing
     bool opaque = false;             // every pixel fully opaque: may be copied without blending
+    unsigned usedInFrame = 0;
   };
-  // The texture of a picture by resource path (or full path).
+  // The texture of a picture by resource path (or full path), decoded at its first use.
   const Entry& texture(const std::string& path);
+  // Keeps a picture that is already decoded for this frame without drawing it (the hidden
+  // pictures of a flip-book); one not decoded yet stays so.
+  void keep(const std::string& path);
+  bool has(const std::string& path) const { return textures_.count(path) != 0; }
+  // Releases the pictures that no frame has used since the last call.
+  void endFrame();
   void clear();
 
  private:
+  SDL_Texture* makeTexture(SDL_Surface* picture, bool opaque);
+
   SDL_Renderer* renderer_;
+  bool software_ = false;
+  std::vector<Uint32> formats_;  // the renderer's texture formats, in its order
   std::unordered_map<std::string, Entry> textures_;
+  unsigned frame_ = 0;
 };
 
 }  // namespace platform

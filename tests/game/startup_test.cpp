@@ -236,7 +236,8 @@ TEST(GameExecutable, HelpListsEveryOption) {
   test_support::TempFolder folder;
   const Outcome o = runGame(folder, {"--help"}, environmentWithout({}));
   EXPECT_EQ(o.exitCode, 0);
-  for (auto option : {"--help", "--data-dir DIR", "--platform NAME", "--window WxH", "LIFETRADER_DATA_DIR",
+  for (auto option : {"--help", "--data-dir DIR", "--platform NAME", "--window WxH", "--renderer NAME",
+                      "SDL_RENDER_DRIVER", "LIFETRADER_DATA_DIR",
                       "LIFETRADER_PLATFORM", "linux", "ios", "android"})
     EXPECT_NE(o.out.find(option), std::string::npos) << option << " missing from:\n" << o.out;
   EXPECT_EQ(o.out.find("exit-after-first-frame"), std::string::npos);
@@ -252,6 +253,7 @@ TEST(GameExecutable, ABadCommandLineNamesTheProblemAndShowsTheUsage) {
       {{"--platform", "windows"}, "unknown platform 'windows'"},
       {{"--window", "wide"}, "window size 'wide'"},
       {{"--data-dir"}, "option --data-dir needs a value"},
+      {{"--renderer", ""}, "option --renderer needs a driver name"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.problem);

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/Button.h"
 #include "platform/Log.h"
@@ -294,4 +296,64 @@ TEST(Window, AnIdleScreenIsNotRedrawn) {
   n->setPosition(10, 10);
   EXPECT_TRUE(app.drawFrame());
   EXPECT_TRUE(app.drawFrame(true));
+}
+
+TEST(Window, DrawsInSoftwareUnlessThePlayerNamesAnotherDriver) {
+  const struct {
+    const char* wanted;  // SDL_RENDER_DRIVER, "" = not set
+    const char* logged;  // a line the start must log
+  } cases[] = {
+      {"", "platform: renderer software"},
+      {"software", "platform: renderer software"},
+      {"no-such-driver", "platform: renderer no-such-driver: "},  // said why, then software
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wanted);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (*c.wanted)
+      setenv("SDL_RENDER_DRIVER", c.wanted, 1);
+    else
+      unsetenv("SDL_RENDER_DRIVER");
+    std::vector<std::string> log;
+    Log::setSink([&](const std::string& line) { log.push_back(line); });
+    AppConfig config;
+    config.debugLevel = 2;
+    config.windowWidth = 360;
+    config.windowHeight = 480;
+    {
+      Application app(config);
+      app.start();
+      EXPECT_TRUE(app.drawFrame(true));
+    }
+    Log::setSink({});
+    Log::setDebugLevel(1);
+    auto logged = [&](const std::string& text) {
+      for (const auto& line : log)
+        if (line.rfind(text, 0) == 0) return true;
+      return false;
+    };
+    EXPECT_TRUE(logged(c.logged)) << testing::PrintToString(log);
+    EXPECT_TRUE(logged("platform: renderer software")) << testing::PrintToString(log);
+  }
+  unsetenv("SDL_RENDER_DRIVER");
+}
+
+TEST(Window, WorkForAfterTheFirstFrameWaitsForItAndRunsOnce) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  AppConfig config;
+  config.windowWidth = 360;
+  config.windowHeight = 480;
+  Application app(config);
+  app.start();
+  app.runScene(std::make_shared<Scene>());
+  int runs = 0;
+  app.afterFirstFrame([&] { ++runs; });
+  app.tick(0.1f);
+  EXPECT_EQ(runs, 0);
+  EXPECT_TRUE(app.drawFrame(true));
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(app.drawFrame(true));
+  EXPECT_EQ(runs, 1);
+  app.afterFirstFrame([&] { runs += 10; });  // the first frame is long shown: at once
+  EXPECT_EQ(runs, 11);
 }

@@ -56,12 +56,12 @@ class RecordingContext : public platform::RenderContext {
   void pushClip(const Rect& box) override { clips.push_back(box); }
   void popClip() override { ++pops; }
   platform::Size imageSize(const std::string&) override { return {}; }
-  void preloadImage(const std::string& path) override { preloaded.push_back(path); }
+  void keepImage(const std::string& path) override { kept.push_back(path); }
 
   std::vector<Drawn> drawn;
   std::vector<Rect> clips;
   int pops = 0;
-  std::vector<std::string> preloaded;
+  std::vector<std::string> kept;
 };
 
 class ArmatureTest : public ::testing::Test {
@@ -371,7 +371,7 @@ TEST_F(ArmatureTest, DrawsOnlyWithinTheSizeOfItsExport) {
 }
 
 // A flip-book: two pictures that take turns, switching at once through two keys at one time.
-TEST_F(ArmatureTest, PicturesShownLaterAreReadiedOnTheFirstFrameAndKeysAtOneTimeJump) {
+TEST_F(ArmatureTest, HiddenPicturesAreKeptNotDrawnAndKeysAtOneTimeJump) {
   tmp.write("image/Animation_export/Flip/Flip.json", R"({"size": [100, 50], "bones": [
       {"name": "a", "image": "a.png", "size": [10, 10]}, {"name": "b", "image": "b.png", "size": [10, 10]}],
     "movements": {"flip": {"duration": 1, "loop": true, "tracks": {
@@ -382,8 +382,8 @@ TEST_F(ArmatureTest, PicturesShownLaterAreReadiedOnTheFirstFrameAndKeysAtOneTime
   armature->play("flip");
   RecordingContext ctx;
   armature->draw(ctx);
-  EXPECT_EQ(ctx.preloaded, (std::vector<std::string>{"image/Animation_export/Flip/a.png",
-                                                     "image/Animation_export/Flip/b.png"}));
+  // The hidden picture is only kept (decoded once it has been shown), never drawn.
+  EXPECT_EQ(ctx.kept, (std::vector<std::string>{"image/Animation_export/Flip/b.png"}));
   ASSERT_EQ(ctx.drawn.size(), 1u);
   EXPECT_EQ(ctx.drawn[0].path, "image/Animation_export/Flip/a.png");
   app->tick(0.25f);
@@ -393,7 +393,7 @@ TEST_F(ArmatureTest, PicturesShownLaterAreReadiedOnTheFirstFrameAndKeysAtOneTime
   ASSERT_EQ(ctx.drawn.size(), 1u);
   EXPECT_EQ(ctx.drawn[0].path, "image/Animation_export/Flip/b.png");
   EXPECT_FLOAT_EQ(ctx.drawn[0].opacity, 1);
-  EXPECT_EQ(ctx.preloaded.size(), 2u);  // only once for a context
+  EXPECT_EQ(ctx.kept.back(), "image/Animation_export/Flip/a.png");
 }
 
 TEST_F(ArmatureTest, ExportNameDefaultsToTheFileName) {
@@ -402,6 +402,85 @@ TEST_F(ArmatureTest, ExportNameDefaultsToTheFileName) {
   EXPECT_TRUE(ArmatureDataManager::isLoaded("Plain"));
   ArmatureDataManager::removeArmatureFileInfo("image/Animation_export/Plain/Plain.json");
   EXPECT_FALSE(ArmatureDataManager::isLoaded("Plain"));
+}
+
+}  // namespace
+
+namespace {
+
+// Frames a window draws while armatures play, counted as the event loop draws them: the clock
+// moves on a 60th of a second and a frame is drawn only when something asked for one.
+class ArmatureRedrawTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tmp.write(kExport, kWave);
+    tmp.write("image/Animation_export/Flip/Flip.json", R"({"size": [100, 50], "bones": [
+        {"name": "a", "image": "a.png", "size": [10, 10]}, {"name": "b", "image": "b.png", "size": [10, 10]}],
+      "movements": {"flip": {"duration": 1, "loop": true, "tracks": {
+        "a": [{"t": 0, "opacity": 1}, {"t": 0.5, "opacity": 1}, {"t": 0.5, "opacity": 0}, {"t": 1, "opacity": 0}],
+        "b": [{"t": 0, "opacity": 0}, {"t": 0.5, "opacity": 0}, {"t": 0.5, "opacity": 1}, {"t": 1, "opacity": 1}]}}}})");
+    platform::FileUtils::clearSearchPaths();
+    platform::FileUtils::addSearchPath(tmp.path().string());
+    ArmatureDataManager::addArmatureFileInfo(kExport);
+    ArmatureDataManager::addArmatureFileInfo("image/Animation_export/Flip/Flip.json");
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    platform::AppConfig config;
+    config.windowWidth = 720;
+    config.windowHeight = 960;
+    app = std::make_unique<platform::Application>(config);
+    app->start();
+    scene = std::make_shared<platform::Scene>();
+    app->runScene(scene);
+  }
+  void TearDown() override {
+    app.reset();
+    ArmatureDataManager::clear();
+  }
+
+  Armature::Ptr play(const std::string& name, const std::string& movement) {
+    auto armature = Armature::create(name);
+    scene->addChild(armature, 1);
+    armature->setPosition(360, 480);
+    armature->play(movement);
+    return armature;
+  }
+
+  int framesOver(float seconds) {
+    int drawn = 0;
+    for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i) {
+      app->tick(1.0f / 60);
+      drawn += app->drawFrame();
+    }
+    return drawn;
+  }
+
+  test_support::TempFolder tmp;
+  std::unique_ptr<platform::Application> app;
+  platform::Scene::Ptr scene;
+};
+
+TEST_F(ArmatureRedrawTest, AMovingArmatureRedrawsAtAnAnimationRateNotAtTheDisplayRate) {
+  play("Wave", "sway");  // 10 units a second: always a pixel away from the last frame
+  app->drawFrame();
+  const int frames = framesOver(2);
+  EXPECT_GE(frames, 30);
+  EXPECT_LE(frames, 41);
+}
+
+TEST_F(ArmatureRedrawTest, AFlipBookRedrawsOnlyWhenItsPictureChanges) {
+  play("Flip", "flip");  // switches at 0.5 s and at the loop's start
+  app->drawFrame();
+  const int frames = framesOver(2.01f);
+  EXPECT_GE(frames, 4);
+  EXPECT_LE(frames, 5);
+}
+
+TEST_F(ArmatureRedrawTest, AnEndedMovementShowsItsLastPoseAndThenDrawsNothing) {
+  auto armature = play("Wave", "walk");  // 2 s, then holds
+  app->drawFrame();
+  EXPECT_GT(framesOver(2.1f), 0);
+  EXPECT_FALSE(armature->isPlaying());
+  EXPECT_EQ(framesOver(1), 0);
 }
 
 }  // namespace

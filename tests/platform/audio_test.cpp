@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -178,6 +180,124 @@ TEST_F(MixerAudioTest, FallsBackToSilenceWithoutASoundDevice) {
   EXPECT_FALSE(log.empty());
   Audio::playMusic("sound/tone.wav");  // still answers every call
   EXPECT_TRUE(Audio::backend().isMusicPlaying());
+}
+
+}  // namespace
+
+namespace {
+
+// A sound device opened in the background: the opener waits for the test's word, so that the
+// calls made meanwhile can be checked against what reaches the device afterwards.
+class BackgroundOpenTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    release();
+    Audio::setBackend(nullptr);
+  }
+  void openWith(std::shared_ptr<platform::AudioBackend> device) {
+    Audio::openInBackground([this, device] {
+      std::unique_lock lock(mutex);
+      released.wait(lock, [this] { return go; });
+      return device;
+    });
+  }
+  void release() {
+    {
+      std::lock_guard lock(mutex);
+      go = true;
+    }
+    released.notify_all();
+  }
+  std::mutex mutex;
+  std::condition_variable released;
+  bool go = false;
+};
+
+TEST_F(BackgroundOpenTest, WhatWasAskedBeforeTheDeviceOpenedReachesItOnceItIs) {
+  auto device = std::make_shared<RecordingAudioBackend>();
+  openWith(device);
+  Audio::preloadMusic("sound/loginMusic.mp3");
+  Audio::preloadEffect("sound/click.mp3");
+  Audio::setMusicVolume(0.3f);
+  Audio::setEffectsVolume(1);
+  Audio::playMusic("sound/login_sad.mp3");
+  Audio::playEffect("sound/click.mp3");  // too early to sound: dropped
+  EXPECT_TRUE(Audio::backend().isMusicPlaying());
+  EXPECT_FALSE(Audio::takeOpenedBackend());  // still opening
+  release();
+  Audio::finishOpening();
+  EXPECT_EQ(&Audio::backend(), device.get());
+  EXPECT_EQ(device->calls(), (std::vector<std::string>{"preloadMusic sound/loginMusic.mp3",
+                                                       "preloadEffect sound/click.mp3", "setMusicVolume 0.3",
+                                                       "setEffectsVolume 1", "playMusic sound/login_sad.mp3 loop"}));
+  Audio::playEffect("sound/click.mp3");
+  EXPECT_EQ(device->calls().back(), "playEffect sound/click.mp3");
+}
+
+TEST_F(BackgroundOpenTest, AStandInPutInPlaceBeforeTheOpeningStartsKeepsWhatWasAsked) {
+  Audio::standIn();
+  Audio::playMusic("sound/login_sad.mp3");
+  auto device = std::make_shared<RecordingAudioBackend>();
+  openWith(device);  // later, as the game does once its first frame is on screen
+  release();
+  Audio::finishOpening();
+  EXPECT_EQ(device->currentMusic(), "sound/login_sad.mp3");
+  EXPECT_TRUE(device->isMusicPlaying());
+}
+
+TEST_F(BackgroundOpenTest, APausedOrStoppedTrackIsHeldSoThatAResumeFindsIt) {
+  struct Case {
+    const char* name;
+    void (*before)();
+    bool playingAfterResume;
+  };
+  const Case cases[] = {
+      {"paused", [] { Audio::pauseMusic(); }, true},
+      {"stopped, kept", [] { Audio::stopMusic(false); }, true},
+      {"stopped, released", [] { Audio::stopMusic(true); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    go = false;
+    auto device = std::make_shared<RecordingAudioBackend>();
+    openWith(device);
+    Audio::playMusic("sound/login_sad.mp3");
+    c.before();
+    EXPECT_FALSE(Audio::backend().isMusicPlaying());
+    release();
+    Audio::finishOpening();
+    EXPECT_FALSE(device->isMusicPlaying());
+    Audio::resumeMusic();
+    EXPECT_EQ(device->isMusicPlaying(), c.playingAfterResume);
+  }
+}
+
+TEST_F(BackgroundOpenTest, TheStandInFollowsTheSameMusicStatesAsEveryBackend) {
+  openWith(std::make_shared<RecordingAudioBackend>());
+  expectMusicStates(Audio::backend(), "sound/loginMusic.mp3");
+}
+
+TEST_F(BackgroundOpenTest, NoDeviceLeavesTheSilentBackendAnsweringEveryCall) {
+  std::vector<std::string> log;
+  platform::Log::setSink([&](const std::string& line) { log.push_back(line); });
+  openWith(nullptr);
+  Audio::playMusic("sound/login_sad.mp3");
+  release();
+  Audio::finishOpening();
+  platform::Log::setSink({});
+  auto* silent = dynamic_cast<RecordingAudioBackend*>(&Audio::backend());
+  ASSERT_NE(silent, nullptr);
+  EXPECT_EQ(silent->currentMusic(), "sound/login_sad.mp3");
+  EXPECT_TRUE(silent->isMusicPlaying());
+  EXPECT_FALSE(log.empty());
+}
+
+TEST_F(BackgroundOpenTest, ADeviceOpenedOnADummyDriverIsTakenOverByTheLoop) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  release();
+  Audio::openMixerBackendInBackground();
+  Audio::finishOpening();
+  EXPECT_EQ(dynamic_cast<RecordingAudioBackend*>(&Audio::backend()), nullptr);
 }
 
 }  // namespace

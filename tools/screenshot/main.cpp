@@ -20,6 +20,9 @@
 
 #include "app/MyApp/MyApp.h"
 #include "app/MyApp/WindowSize.h"
+#include "app/models/Dialogs/NewsDialog.h"
+#include "app/models/GameState/GameState.h"
+#include "app/scenes/Stage.h"
 #include "platform/Audio.h"
 #include "platform/Device.h"
 #include "platform/EditBox.h"
@@ -45,6 +48,7 @@ constexpr std::string_view kUsage =
     "  --data-dir DIR      read the save file from DIR (default: an empty temporary folder)\n"
     "\n"
     "Script steps, one per line (blank lines and lines starting with # are skipped):\n"
+    "  news ID             show a news pop-up with the picture ID on the running scene\n"
     "  scene NAME          enter the scene NAME at once (the title screen is running at start)\n"
     "  tap NAME            tap the middle of the node NAME as a player would: refused when it is\n"
     "                      hidden, disabled, off the screen or under a layer taking the touch\n"
@@ -135,6 +139,12 @@ void runStep(MyApp& app, const std::string& verb, const std::string& arg) {
   } else if (verb == "shot") {
     if (!app.saveScreenshot(arg)) throw Failure("cannot write " + arg);
     std::cout << "wrote " << arg << "\n";
+  } else if (verb == "news") {
+    auto stage = std::dynamic_pointer_cast<Stage>(app.runningScene());
+    if (!stage) throw Failure("the running scene cannot show a news pop-up");
+    GameState::setState(GameState::PLAY);  // news shows only during a run
+    NewsDialog::show(*stage, "新闻", arg);
+    app.tick(0);
   } else {
     throw Failure("unknown step '" + verb + "'");
   }

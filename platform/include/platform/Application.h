@@ -92,7 +92,11 @@ class Application {
 
   // Window size changed (also called by the loop on SDL window events).
   void resize(int pixelWidth, int pixelHeight);
-  // Sets the window's icon from a picture under the resource search paths (no-op headless).
+  // Runs fn once the first frame is on screen (at once when it already is): work that the
+  // first frame does not need waits for it.
+  void afterFirstFrame(std::function<void()> fn);
+  // Sets the window's icon from a picture under the resource search paths (no-op headless);
+  // before the first frame it is only remembered, and set once that frame is shown.
   void setWindowIcon(const std::string& path);
 
   // Feed input as the event loop does, in scene coordinates (tests and tools).

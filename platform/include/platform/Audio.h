@@ -1,6 +1,7 @@
 // Music and sound effects. The game talks to Audio; Audio talks to a backend: SDL_mixer in the
 // game, or the recording silent backend (tests, machines without a sound device).
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +62,22 @@ class Audio {
  public:
   // Installs the SDL_mixer backend; falls back to the silent one (logged) when no device opens.
   static void useMixerBackend();
+  // The same, with the device opened on a thread of its own, so that neither a slow sound device
+  // nor a missing one holds up the first frame. Until takeOpenedBackend() takes the device over,
+  // what is asked of Audio is remembered: the preloads are made and the music is started, paused
+  // or stopped then; effects asked for meanwhile are dropped, as they would sound late.
+  static void openMixerBackendInBackground();
+  // Puts the stand-in in place now, for a device opened in the background later: what is asked
+  // of Audio meanwhile is remembered in the same way.
+  static void standIn();
+  // As above with another way of opening the device; nullptr from `open` means no device.
+  using Opener = std::function<std::shared_ptr<AudioBackend>()>;
+  static void openInBackground(Opener open);
+  // Takes over a device opened in the background once it is ready (the event loop asks after
+  // every frame); true when it did.
+  static bool takeOpenedBackend();
+  // Waits for a background opening and takes it over.
+  static void finishOpening();
   static void setBackend(std::shared_ptr<AudioBackend> backend);
   static AudioBackend& backend();  // the silent recording backend until one is set
 

@@ -40,9 +40,10 @@ class RenderContext {
   virtual void popClip() = 0;
   // The natural size of a picture in design units (0,0 when missing).
   virtual Size imageSize(const std::string& path) = 0;
-  // Gets a picture ready to draw (decoded, uploaded) without drawing it, so that its first
-  // appearance does not stall a frame. By default nothing.
-  virtual void preloadImage(const std::string& path) { (void)path; }
+  // Pictures are decoded when first drawn and released after a frame that did not use them.
+  // This keeps an already decoded picture for later frames without drawing it (a flip-book's
+  // hidden pictures), and decodes nothing. By default nothing.
+  virtual void keepImage(const std::string& path) { (void)path; }
   // The size a one-line text takes in design units (0,0 when the font is missing).
   virtual Size measureText(const std::string& text, const std::string& font, float fontSize) {
     (void)text;

@@ -47,7 +47,10 @@ void MyApp::initSdkAgent() { ShareManager::initSdkAgent(); }
 
 int MyApp::run() {
   start();
-  platform::Audio::useMixerBackend();
+  // The sound device opens once the title screen is showing; until then the title's music is
+  // remembered and started when it is open.
+  platform::Audio::standIn();
+  afterFirstFrame([] { platform::Audio::openMixerBackendInBackground(); });
   launch();
   return runLoop();
 }
