@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/models/Dialogs/NewsDialog.h"
+#include "app/models/Dialogs/SellItemsDialog.h"
 #include "app/models/Dialogs/UniqueNewsDialog.h"
 #include "app/models/GameConstant/GameConstant.h"
 #include "app/models/GameState/GameState.h"
@@ -128,22 +129,7 @@ inline std::string purchase(const ItemBase::Ptr& goods, int n) {
 // A sale of n units of held goods k at this week's price, as the sell dialog's OK makes it.
 // Returns the refusal text, or "" when sold.
 inline std::string sale(int k, int n) {
-  const auto goods = WarehouseBgData::getIndex_I_Item(k);
-  if (MarketBgData::canSellItem_kind(goods) == -1) return "市场中没有这种货物，你无法出售！";
-  if (!Warehouse_ItemsCnt::isItemsEnoughToSell(k, n)) return "你的库存不足，请填写正确数量。";
-  if (Warehouse_ItemsCnt::isItemSellAllOut(k, n)) {
-    WarehouseBgData::removeItem(k);
-    Warehouse_AverPrice::removeAverPrice_Index_I(k);
-    Warehouse_ItemsCnt::removeCnt_Index_I(k);
-  } else {
-    Warehouse_ItemsCnt::minusCnt_Index_I(k, n);
-  }
-  Warehouse_kefang_cnt::add_kefangCnt(n);
-  PlayerMoney::addPlayerMoney(double(goods->getPrice()) * n);
-  WarehouseBgData::updateAllWarehouseUI();
-  WarehouseBgData::update_KefangCnt();
-  PlayerInfo_xianjin::setContent(MyApi::splitEach4Bits(PlayerMoney::getPlayerMoney()));
-  return "";
+  return SellItemsDialog::sell(WarehouseBgData::getIndex_I_Item(k), k, n);
 }
 
 // Units held over all entries.

@@ -59,16 +59,17 @@ int SellItemsDialog::getInputIntNum() {
 void SellItemsDialog::onOk(Stage& stage) {
   const auto item = SelectedItem::getCangkuSelectedItem();
   if (!item) return;
-  const int n = getInputIntNum();
-  if (MarketBgData::canSellItem_kind(item) == -1) {
-    ErrorDialog::show(stage, "市场中没有这种货物，你无法出售！");
+  const std::string refusal = sell(item, SelectedItem::getCangkuSelectedItemIndex(), getInputIntNum());
+  if (!refusal.empty()) {
+    ErrorDialog::show(stage, refusal);
     return;
   }
-  const int k = SelectedItem::getCangkuSelectedItemIndex();
-  if (!Warehouse_ItemsCnt::isItemsEnoughToSell(k, n)) {
-    ErrorDialog::show(stage, "你的库存不足，请填写正确数量。");
-    return;
-  }
+  TeachScene_7::removeTeach7(stage);
+}
+
+std::string SellItemsDialog::sell(const std::shared_ptr<ItemBase>& item, int k, int n) {
+  if (MarketBgData::canSellItem_kind(item) == -1) return "市场中没有这种货物，你无法出售！";
+  if (!Warehouse_ItemsCnt::isItemsEnoughToSell(k, n)) return "你的库存不足，请填写正确数量。";
   if (Warehouse_ItemsCnt::isItemSellAllOut(k, n)) {
     WarehouseBgData::removeItem(k);
     Warehouse_AverPrice::removeAverPrice_Index_I(k);
@@ -81,5 +82,5 @@ void SellItemsDialog::onOk(Stage& stage) {
   WarehouseBgData::updateAllWarehouseUI();
   WarehouseBgData::update_KefangCnt();
   PlayerInfo_xianjin::setContent(MyApi::splitEach4Bits(PlayerMoney::getPlayerMoney()));
-  TeachScene_7::removeTeach7(stage);
+  return "";
 }

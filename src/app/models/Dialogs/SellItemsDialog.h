@@ -2,7 +2,10 @@
 // the goods this week, and on OK checks the listing, then the count, before selling at this
 // week's price. The proceeds go to the cash.
 #pragma once
+#include <memory>
+#include <string>
 
+class ItemBase;
 class Stage;
 
 class SellItemsDialog {
@@ -14,6 +17,9 @@ class SellItemsDialog {
 
   // The count in the entry box: the typed number rounded down; empty, not a number or negative is 0.
   static int getInputIntNum();
+  // The sale behind OK: n units of held goods k (the goods `item`) at this week's price, with the
+  // panels and the cash label refreshed. Returns the refusal text, or "" when sold.
+  static std::string sell(const std::shared_ptr<ItemBase>& item, int k, int n);
 
  private:
   static void onOk(Stage& stage);
