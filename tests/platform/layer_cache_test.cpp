@@ -1,0 +1,171 @@
+// The layers kept as one picture: every frame must come out exactly as drawing the whole tree
+// again would, and a kept layer is drawn again only when something in it changed.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LayerCache.h"
+#include "SdlRenderer.h"
+#include "TextureCache.h"
+#include "platform/Application.h"
+#include "platform/ImageView.h"
+#include "platform/Label.h"
+#include "platform/Panel.h"
+#include "support/AppHarness.h"
+
+using namespace platform;
+using test_support::AppHarness;
+
+namespace {
+
+// A software renderer drawing onto a surface of the window's usual format.
+struct Output {
+  explicit Output(int w, int h)
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888)),
+        renderer(SDL_CreateSoftwareRenderer(surface)),
+        ctx(renderer, Screen::scale(), Screen::height()) {}
+  ~Output() {
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  std::vector<Uint32> pixels() {
+    SDL_RenderPresent(renderer);
+    ctx.endFrame();
+    std::vector<Uint32> out(static_cast<std::size_t>(surface->w) * surface->h);
+    for (int y = 0; y < surface->h; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+      std::copy(row, row + surface->w, out.begin() + static_cast<std::ptrdiff_t>(y) * surface->w);
+    }
+    return out;
+  }
+  SDL_Surface* surface;
+  SDL_Renderer* renderer;
+  SdlRenderContext ctx;
+};
+
+Panel::Ptr panel(Color c, Rect box) {
+  auto p = Panel::create(c);
+  p->setAnchor({0, 0});
+  p->setPosition(box.x, box.y);
+  p->setSize({box.width, box.height});
+  return p;
+}
+
+// A screen as the game builds one: a main layout, a dialog over a dim, and a pop-up over its own dim.
+struct Screenful {
+  Scene::Ptr scene = std::make_shared<Scene>();
+  Node::Ptr main = Node::create(), dialog = Node::create(), popup = Node::create();
+  Label::Ptr mainLabel = Label::create("第 3 周", "", 30), popupLabel = Label::create("市场动态", "", 28);
+  ImageView::Ptr button = ImageView::create("image/Common/btn_gold_220x84.png");
+
+  Screenful() {
+    main->addChild(panel({40, 90, 160, 255}, {0, 0, 720, 960}));
+    main->addChild(button);
+    button->setPosition(300, 700);
+    main->addChild(mainLabel);
+    mainLabel->setPosition(360, 860);
+    dialog->addChild(panel({0, 0, 0, 120}, {0, 0, 720, 960}));
+    dialog->addChild(panel({250, 230, 200, 235}, {110, 300, 500, 400}));
+    popup->addChild(panel({0, 0, 0, 90}, {0, 0, 720, 960}));
+    popup->addChild(panel({255, 255, 255, 200}, {160, 420, 400, 160}));
+    popup->addChild(popupLabel);
+    popupLabel->setPosition(360, 500);
+    scene->addChild(main);
+    scene->addChild(dialog, 10);
+    scene->addChild(popup, 20);
+  }
+};
+
+class LayerCacheTest : public ::testing::Test {
+ protected:
+  LayerCacheTest() { initMediaLibraries(); }
+  // One frame through the cache, checked against the whole tree drawn afresh.
+  void expectSameAsFullDraw(const std::string& step) {
+    cache.draw(*s.scene, shown.ctx);
+    const auto cached = shown.pixels();
+    SDL_SetRenderDrawColor(reference.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(reference.renderer);
+    drawTree(*s.scene, reference.ctx);
+    const auto full = reference.pixels();
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < full.size(); ++i) differing += cached[i] != full[i];
+    EXPECT_EQ(differing, 0u) << "after: " << step;
+  }
+  AppHarness h{360, 480};
+  Output shown{360, 480}, reference{360, 480};
+  LayerCache cache{shown.renderer, SDL_PIXELFORMAT_RGB888};
+  Screenful s;
+};
+
+}  // namespace
+
+TEST_F(LayerCacheTest, EveryFrameMatchesDrawingTheWholeTree) {
+  struct Step {
+    const char* what;
+    std::function<void(Screenful&)> change;
+  };
+  const std::vector<Step> steps{
+      {"the first frame", [](Screenful&) {}},
+      {"nothing changed", [](Screenful&) {}},
+      {"the pop-up's text changed", [](Screenful& s) { s.popupLabel->setString("翡翠宝石"); }},
+      {"the pop-up grew", [](Screenful& s) { s.popup->setScale(1.05f); }},
+      {"a label under the dialog changed", [](Screenful& s) { s.mainLabel->setString("第 4 周"); }},
+      {"nothing changed", [](Screenful&) {}},
+      {"a picture under the dialog moved", [](Screenful& s) { s.button->setPositionY(640); }},
+      {"the dialog was hidden", [](Screenful& s) { s.dialog->setVisible(false); }},
+      {"the dialog came back", [](Screenful& s) { s.dialog->setVisible(true); }},
+      {"the pop-up closed", [](Screenful& s) { s.popup->removeFromParent(); }},
+      {"a new pop-up opened between", [](Screenful& s) { s.scene->addChild(panel({200, 0, 0, 100}, {0, 0, 720, 960}), 15); }},
+      {"a layer went below zero", [](Screenful& s) { s.dialog->setZOrder(-1); }},
+      {"the screen faded", [](Screenful& s) { s.scene->setOpacity(0.5f); }},
+      {"a redraw naming no node", [](Screenful& s) {
+         s.main->setOpacity(0.8f);
+         Node::markDirty();
+       }},
+  };
+  for (const auto& step : steps) {
+    step.change(s);
+    expectSameAsFullDraw(step.what);
+  }
+}
+
+TEST_F(LayerCacheTest, AKeptLayerIsDrawnAgainOnlyWhenSomethingInItChanged) {
+  cache.draw(*s.scene, shown.ctx);  // the first frame draws everything
+  cache.draw(*s.scene, shown.ctx);  // the top joins the picture
+  cache.draw(*s.scene, shown.ctx);
+  EXPECT_EQ(cache.lastFrame().keptLayers, 3u);
+  EXPECT_EQ(cache.lastFrame().layersDrawn, 0u) << "an unchanged screen is one copy";
+
+  s.popupLabel->setString("心情低落，心情-1");  // the top changes: the picture is drawn without it once
+  cache.draw(*s.scene, shown.ctx);
+  s.popupLabel->setString("大妈议论，名声-1");
+  cache.draw(*s.scene, shown.ctx);
+  EXPECT_EQ(cache.lastFrame().keptLayers, 2u);
+  EXPECT_EQ(cache.lastFrame().layersDrawn, 1u) << "only the changing pop-up is drawn";
+
+  s.mainLabel->setString("第 9 周");  // the bottom changes: nothing can be kept
+  cache.draw(*s.scene, shown.ctx);
+  EXPECT_EQ(cache.lastFrame().keptLayers, 0u);
+  EXPECT_EQ(cache.lastFrame().layersDrawn, 3u);
+}
+
+TEST_F(LayerCacheTest, TheKeptLayersPicturesStayDecodedForTheirNextRedraw) {
+  // While the picture stands in for the main layout, its button picture is not drawn; it must
+  // not be released, or the next change there would decode it again.
+  const std::string buttonPicture = "image/Common/btn_gold_220x84.png";
+  for (int i = 0; i < 4; ++i) {
+    cache.draw(*s.scene, shown.ctx);
+    shown.pixels();
+  }
+  ASSERT_EQ(cache.lastFrame().layersDrawn, 0u);
+  EXPECT_TRUE(shown.ctx.holdsPicture(buttonPicture));
+
+  s.main->removeFromParent();  // once the layer is gone, so is its picture
+  cache.draw(*s.scene, shown.ctx);
+  shown.pixels();
+  EXPECT_FALSE(shown.ctx.holdsPicture(buttonPicture));
+}
