@@ -1,6 +1,5 @@
 // The layers kept as one picture: every frame must come out exactly as drawing the whole tree
 // again would, and a kept layer is drawn again only when something in it changed.
-#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,44 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "LayerCache.h"
-#include "SdlRenderer.h"
-#include "TextureCache.h"
-#include "platform/Application.h"
 #include "platform/ImageView.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "support/AppHarness.h"
+#include "support/KeptLayersCheck.h"
 
 using namespace platform;
 using test_support::AppHarness;
 
 namespace {
-
-// A software renderer drawing onto a surface of the window's usual format.
-struct Output {
-  explicit Output(int w, int h)
-      : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888)),
-        renderer(SDL_CreateSoftwareRenderer(surface)),
-        ctx(renderer, Screen::scale(), Screen::height()) {}
-  ~Output() {
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
-  std::vector<Uint32> pixels() {
-    SDL_RenderPresent(renderer);
-    ctx.endFrame();
-    std::vector<Uint32> out(static_cast<std::size_t>(surface->w) * surface->h);
-    for (int y = 0; y < surface->h; ++y) {
-      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-      std::copy(row, row + surface->w, out.begin() + static_cast<std::ptrdiff_t>(y) * surface->w);
-    }
-    return out;
-  }
-  SDL_Surface* surface;
-  SDL_Renderer* renderer;
-  SdlRenderContext ctx;
-};
 
 Panel::Ptr panel(Color c, Rect box) {
   auto p = Panel::create(c);
@@ -82,22 +53,13 @@ struct Screenful {
 
 class LayerCacheTest : public ::testing::Test {
  protected:
-  LayerCacheTest() { initMediaLibraries(); }
   // One frame through the cache, checked against the whole tree drawn afresh.
-  void expectSameAsFullDraw(const std::string& step) {
-    cache.draw(*s.scene, shown.ctx);
-    const auto cached = shown.pixels();
-    SDL_SetRenderDrawColor(reference.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(reference.renderer);
-    drawTree(*s.scene, reference.ctx);
-    const auto full = reference.pixels();
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < full.size(); ++i) differing += cached[i] != full[i];
-    EXPECT_EQ(differing, 0u) << "after: " << step;
-  }
+  void expectSameAsFullDraw(const std::string& step) { EXPECT_EQ(check.differingPixels(*s.scene), 0u) << "after: " << step; }
+  void draw() { cache.draw(*s.scene, shown.ctx); }
   AppHarness h{360, 480};
-  Output shown{360, 480}, reference{360, 480};
-  LayerCache cache{shown.renderer, SDL_PIXELFORMAT_RGB888};
+  test_support::KeptLayersCheck check{360, 480};
+  test_support::SoftwareOutput& shown = check.shown();
+  LayerCache& cache = check.cache();
   Screenful s;
 };
 
@@ -134,21 +96,21 @@ TEST_F(LayerCacheTest, EveryFrameMatchesDrawingTheWholeTree) {
 }
 
 TEST_F(LayerCacheTest, AKeptLayerIsDrawnAgainOnlyWhenSomethingInItChanged) {
-  cache.draw(*s.scene, shown.ctx);  // the first frame draws everything
-  cache.draw(*s.scene, shown.ctx);  // the top joins the picture
-  cache.draw(*s.scene, shown.ctx);
+  draw();  // the first frame draws everything
+  draw();  // the top joins the picture
+  draw();
   EXPECT_EQ(cache.lastFrame().keptLayers, 3u);
   EXPECT_EQ(cache.lastFrame().layersDrawn, 0u) << "an unchanged screen is one copy";
 
   s.popupLabel->setString("心情低落，心情-1");  // the top changes: the picture is drawn without it once
-  cache.draw(*s.scene, shown.ctx);
+  draw();
   s.popupLabel->setString("大妈议论，名声-1");
-  cache.draw(*s.scene, shown.ctx);
+  draw();
   EXPECT_EQ(cache.lastFrame().keptLayers, 2u);
   EXPECT_EQ(cache.lastFrame().layersDrawn, 1u) << "only the changing pop-up is drawn";
 
   s.mainLabel->setString("第 9 周");  // the bottom changes: nothing can be kept
-  cache.draw(*s.scene, shown.ctx);
+  draw();
   EXPECT_EQ(cache.lastFrame().keptLayers, 0u);
   EXPECT_EQ(cache.lastFrame().layersDrawn, 3u);
 }
@@ -158,14 +120,14 @@ TEST_F(LayerCacheTest, TheKeptLayersPicturesStayDecodedForTheirNextRedraw) {
   // not be released, or the next change there would decode it again.
   const std::string buttonPicture = "image/Common/btn_gold_220x84.png";
   for (int i = 0; i < 4; ++i) {
-    cache.draw(*s.scene, shown.ctx);
+    draw();
     shown.pixels();
   }
   ASSERT_EQ(cache.lastFrame().layersDrawn, 0u);
   EXPECT_TRUE(shown.ctx.holdsPicture(buttonPicture));
 
   s.main->removeFromParent();  // once the layer is gone, so is its picture
-  cache.draw(*s.scene, shown.ctx);
+  draw();
   shown.pixels();
   EXPECT_FALSE(shown.ctx.holdsPicture(buttonPicture));
 }
