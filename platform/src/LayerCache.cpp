@@ -5,6 +5,35 @@
 #include "NodeTreeAccess.h"
 
 namespace platform {
+namespace {
+
+// The children in drawing order, with the node's own content (null) where the tree walk draws it:
+// after the children below zero.
+std::vector<Node::Ptr> drawingOrder(const Node& node) {
+  std::vector<Node::Ptr> items;
+  items.reserve(node.children().size() + 1);
+  bool ownPlaced = false;
+  for (const auto& child : node.children()) {
+    if (!ownPlaced && child->zOrder() >= 0) {
+      items.push_back(nullptr);
+      ownPlaced = true;
+    }
+    items.push_back(child);
+  }
+  if (!ownPlaced) items.push_back(nullptr);
+  return items;
+}
+
+// Whether the picture may stop part way through the node: it is drawn and clips nothing.
+bool canStopInside(const Node& node) { return node.isVisible() && node.opacity() > 0 && !node.clipsChildren(); }
+
+std::size_t layersIn(const std::vector<Node::Ptr>& items, std::size_t from, std::size_t to) {
+  return static_cast<std::size_t>(std::count_if(items.begin() + static_cast<std::ptrdiff_t>(from),
+                                                items.begin() + static_cast<std::ptrdiff_t>(to),
+                                                [](const Node::Ptr& item) { return item != nullptr; }));
+}
+
+}  // namespace
 
 LayerCache::LayerCache(SDL_Renderer* renderer, Uint32 pixelFormat) : renderer_(renderer), format_(pixelFormat) {}
 
@@ -18,16 +47,48 @@ void LayerCache::release() {
   keptUses_ = {};
 }
 
-std::size_t LayerCache::stillValid(const Scene& scene, const std::vector<Node::Ptr>& layers, int width,
-                                   int height) const {
-  if (!picture_ || width != width_ || height != height_) return 0;
-  if (scene_.lock().get() != &scene || sceneSeen_ != &scene) return 0;
-  if (NodeTreeAccess::ownChange(scene) != sceneChange_ || NodeTreeAccess::unattributedChange() != builtAt_) return 0;
-  std::size_t i = 0;
-  while (i < kept_.size() && i < layers.size() && kept_[i].node == layers[i].get() &&
-         kept_[i].change == NodeTreeAccess::treeChange(*layers[i]))
-    ++i;
-  return i;
+std::vector<LayerCache::Level> LayerCache::chooseCut(Scene& scene) const {
+  std::vector<Level> levels;
+  Node* node = &scene;
+  float opacity = scene.opacity();
+  const bool sceneChanged = NodeTreeAccess::ownChange(scene) > previousFrame_;
+  while (true) {
+    Level level{node, drawingOrder(*node), 0, opacity, NodeTreeAccess::ownChange(*node), {}, {}};
+    // Everything drawn before the topmost change since the previous frame is kept.
+    level.cut = level.items.size();
+    for (std::size_t i = level.items.size(); i-- > 0;) {
+      if (level.items[i] && NodeTreeAccess::treeChange(*level.items[i]) > previousFrame_) {
+        level.cut = i;
+        break;
+      }
+    }
+    if (sceneChanged) level.cut = 0;
+    for (std::size_t i = 0; i < level.cut; ++i) {
+      level.ids.push_back(level.items[i].get());
+      level.itemChanges.push_back(level.items[i] ? NodeTreeAccess::treeChange(*level.items[i]) : 0);
+    }
+    const Node* next = level.cut < level.items.size() ? level.items[level.cut].get() : nullptr;
+    levels.push_back(std::move(level));
+    // Further down only through a node whose own properties stand as before.
+    if (!next || !canStopInside(*next) || NodeTreeAccess::ownChange(*next) > previousFrame_ ||
+        next->children().empty())
+      break;
+    node = levels.back().items[levels.back().cut].get();
+    opacity *= node->opacity();
+  }
+  return levels;
+}
+
+bool LayerCache::stillValid(const std::vector<Level>& wanted, int width, int height) const {
+  if (!picture_ || width != width_ || height != height_ || kept_.size() != wanted.size()) return false;
+  if (scene_.lock().get() != wanted.front().node || NodeTreeAccess::unattributedChange() != unattributed_) return false;
+  for (std::size_t k = 0; k < wanted.size(); ++k) {
+    const Level &was = kept_[k], &now = wanted[k];
+    if (was.node != now.node || was.cut != now.cut || was.ownChange != now.ownChange || was.ids != now.ids ||
+        was.itemChanges != now.itemChanges)
+      return false;
+  }
+  return true;
 }
 
 bool LayerCache::makePicture(int width, int height) {
@@ -40,95 +101,71 @@ bool LayerCache::makePicture(int width, int height) {
   return true;
 }
 
-void LayerCache::drawLayers(Scene& scene, const std::vector<Node::Ptr>& layers, std::size_t from, std::size_t to,
-                            bool top, SdlRenderContext& ctx) {
-  // The scene's own content comes after its layers below zero, as the tree walk draws it.
-  const auto ownSlot = static_cast<std::size_t>(
-      std::find_if(layers.begin(), layers.end(), [](const Node::Ptr& n) { return n->zOrder() >= 0; }) -
-      layers.begin());
-  const float opacity = scene.opacity();
-  auto drawOwn = [&] {
-    ctx.setCurrentNode(scene.boundingBoxInWorld(), opacity);
-    scene.draw(ctx);
-  };
+void LayerCache::drawItems(const Level& level, std::size_t from, std::size_t to, SdlRenderContext& ctx) {
   for (std::size_t i = from; i < to; ++i) {
-    if (i == ownSlot) drawOwn();
-    drawTree(*layers[i], ctx, opacity);
+    if (level.items[i]) {
+      drawTree(*level.items[i], ctx, level.opacity);
+    } else {
+      ctx.setCurrentNode(level.node->boundingBoxInWorld(), level.opacity);
+      level.node->draw(ctx);
+    }
   }
-  // Over every layer when all of them lie below zero: drawn with the topmost range.
-  if (top && ownSlot == layers.size()) drawOwn();
 }
 
 void LayerCache::draw(Scene& scene, SdlRenderContext& ctx) {
   last_ = {};
-  const std::vector<Node::Ptr> layers = scene.children();  // a copy: drawing must not break the walk
   auto clearOutput = [&] {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
   };
-  if (!scene.isVisible() || scene.opacity() <= 0 || scene.clipsChildren() || layers.empty()) {
+  if (!canStopInside(scene)) {
     release();
-    previous_.clear();
     clearOutput();
     drawTree(scene, ctx);
+    previousFrame_ = NodeTreeAccess::lastChange();
     return;
   }
-  auto drawnAsBefore = [&](const Node::Ptr& layer) {
-    const std::uint64_t change = NodeTreeAccess::treeChange(*layer);
-    return std::any_of(previous_.begin(), previous_.end(),
-                       [&](const Layer& l) { return l.node == layer.get() && l.change == change; });
-  };
-  // Everything below the topmost layer that changed since the previous frame is kept.
-  std::size_t wanted = layers.size();
-  for (std::size_t i = layers.size(); i-- > 0;) {
-    if (!drawnAsBefore(layers[i])) {
-      wanted = i;
-      break;
-    }
-  }
+  std::vector<Level> levels = chooseCut(scene);
+  const Level& top = levels.front();
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
-  const std::size_t valid = stillValid(scene, layers, width, height);
-  const bool reusable = picture_ && valid == kept_.size();
-  const std::size_t keep = reusable ? std::max(wanted, kept_.size()) : wanted;
-
-  previous_.clear();
-  for (const auto& layer : layers) previous_.push_back({layer.get(), NodeTreeAccess::treeChange(*layer)});
-
-  if (keep == 0 || !makePicture(width, height)) {
+  const bool reuse = top.cut > 0 && stillValid(levels, width, height);
+  if (!reuse && (top.cut == 0 || !makePicture(width, height))) {
     release();
     clearOutput();
-    drawLayers(scene, layers, 0, layers.size(), true, ctx);
-    last_.layersDrawn = layers.size();
+    drawItems(top, 0, top.items.size(), ctx);
+    last_.layersDrawn = layersIn(top.items, 0, top.items.size());
+    previousFrame_ = NodeTreeAccess::lastChange();
     return;
   }
-  if (!reusable) {
-    kept_.clear();
-    keptUses_ = {};
-  }
-  if (keep > kept_.size()) {
+  if (!reuse) {
     SDL_Texture* output = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, picture_);
-    if (kept_.empty()) clearOutput();
-    const std::size_t from = kept_.size();
+    clearOutput();
+    keptUses_ = {};
     ctx.recordUses(&keptUses_);
-    drawLayers(scene, layers, from, keep, false, ctx);
+    for (const auto& level : levels) drawItems(level, 0, level.cut, ctx);
     ctx.recordUses(nullptr);
     SDL_SetRenderTarget(renderer_, output);
-    for (std::size_t i = from; i < keep; ++i) kept_.push_back({layers[i].get(), NodeTreeAccess::treeChange(*layers[i])});
-    last_.layersDrawn += keep - from;
+    kept_ = levels;
+    for (auto& level : kept_) level.items.clear();  // the picture holds no node alive
     scene_ = scene.weak_from_this();
-    sceneSeen_ = &scene;
-    sceneChange_ = NodeTreeAccess::ownChange(scene);
-    builtAt_ = NodeTreeAccess::unattributedChange();
+    unattributed_ = NodeTreeAccess::unattributedChange();
+    last_.layersDrawn = layersIn(top.items, 0, top.cut);
   }
   // The picture is opaque (drawn over black), so it is copied, not blended.
   SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
   SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
   ctx.keep(keptUses_);
-  drawLayers(scene, layers, keep, layers.size(), true, ctx);
-  last_.keptLayers = keep;
-  last_.layersDrawn += layers.size() - keep;
+  // Then the rest, from the deepest level up: what follows the cut, then what follows each node
+  // on the way down.
+  for (std::size_t k = levels.size(); k-- > 0;) {
+    const Level& level = levels[k];
+    drawItems(level, k + 1 == levels.size() ? level.cut : level.cut + 1, level.items.size(), ctx);
+  }
+  last_.keptLayers = layersIn(top.items, 0, top.cut);
+  last_.layersDrawn += layersIn(top.items, top.cut, top.items.size());
+  previousFrame_ = NodeTreeAccess::lastChange();
 }
 
 }  // namespace platform

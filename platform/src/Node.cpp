@@ -324,6 +324,7 @@ bool NodeTreeAccess::isDirty() { return gDirty; }
 std::uint64_t NodeTreeAccess::ownChange(const Node& node) { return node.impl_->ownChange; }
 std::uint64_t NodeTreeAccess::treeChange(const Node& node) { return node.impl_->treeChange; }
 std::uint64_t NodeTreeAccess::unattributedChange() { return gUnattributedChange; }
+std::uint64_t NodeTreeAccess::lastChange() { return gChangeCounter; }
 
 // --- Scene ---
 

@@ -20,6 +20,7 @@ class NodeTreeAccess {
   static std::uint64_t ownChange(const Node& node);
   static std::uint64_t treeChange(const Node& node);
   static std::uint64_t unattributedChange();
+  static std::uint64_t lastChange();  // the number of the latest change of any kind
 };
 
 }  // namespace platform

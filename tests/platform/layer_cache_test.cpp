@@ -80,6 +80,16 @@ TEST_F(LayerCacheTest, EveryFrameMatchesDrawingTheWholeTree) {
       {"a picture under the dialog moved", [](Screenful& s) { s.button->setPositionY(640); }},
       {"the dialog was hidden", [](Screenful& s) { s.dialog->setVisible(false); }},
       {"the dialog came back", [](Screenful& s) { s.dialog->setVisible(true); }},
+      {"a picture slipped under the pop-up's text", [](Screenful& s) {
+         s.popup->addChild(panel({0, 200, 200, 255}, {300, 480, 120, 60}), -1);
+       }},
+      {"the pop-up's text changed again", [](Screenful& s) { s.popupLabel->setString("心情低落"); }},
+      {"the pop-up's text and a label under the dialog changed together", [](Screenful& s) {
+         s.popupLabel->setString("大妈议论");
+         s.mainLabel->setString("第 6 周");
+       }},
+      {"a part of the dialog hidden", [](Screenful& s) { s.dialog->children().back()->setVisible(false); }},
+      {"the pop-up's text went", [](Screenful& s) { s.popupLabel->removeFromParent(); }},
       {"the pop-up closed", [](Screenful& s) { s.popup->removeFromParent(); }},
       {"a new pop-up opened between", [](Screenful& s) { s.scene->addChild(panel({200, 0, 0, 100}, {0, 0, 720, 960}), 15); }},
       {"a layer went below zero", [](Screenful& s) { s.dialog->setZOrder(-1); }},
