@@ -4,7 +4,8 @@
 //  - one frame while a run is in play (the clock moves a 60th of a second, drawn though nothing
 //    changed), and one in which a label of the main layout changes, so that all of it is drawn;
 //  - the busiest frame: three news pop-ups stacked over the open buy dialog, drawn as it stands
-//    and while the topmost pop-up changes (as it does growing in);
+//    and while the topmost pop-up changes as a whole (scaled), so that all of it, its dim
+//    included, is drawn again;
 //  - one week tick from the press of the market button to the drawn frame with its pop-ups;
 //  - opening the buy dialog from a market slot to its first drawn frame.
 //
