@@ -130,8 +130,14 @@ void LayerCache::draw(Scene& scene, SdlRenderContext& ctx) {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   const bool reuse = top.cut > 0 && stillValid(levels, width, height);
-  if (!reuse && (top.cut == 0 || !makePicture(width, height))) {
-    release();
+  // A cut that moved since the previous frame (a tap here, a pop-up there) is drawn straight
+  // onto the output: a picture is made only of what stays still for two frames running.
+  std::vector<std::pair<const Node*, std::size_t>> cut;
+  for (const auto& level : levels) cut.emplace_back(level.node, level.cut);
+  const bool settled = cut == previousCut_;
+  previousCut_ = std::move(cut);
+  if (!reuse && (top.cut == 0 || !settled || !makePicture(width, height))) {
+    if (top.cut == 0) release();  // a picture of a cut that moved may serve again
     clearOutput();
     drawItems(top, 0, top.items.size(), ctx);
     last_.layersDrawn = layersIn(top.items, 0, top.items.size());

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "SdlRenderer.h"
@@ -67,6 +68,7 @@ class LayerCache {
   std::vector<Level> kept_;            // the cut the picture was drawn to; empty: no picture
   std::uint64_t unattributed_ = 0;     // the last redraw naming no node, when the picture was drawn
   std::uint64_t previousFrame_ = 0;    // the last change number the previous frame had seen
+  std::vector<std::pair<const Node*, std::size_t>> previousCut_;  // where the previous frame wanted it
   SdlRenderContext::Uses keptUses_;
   Frame last_;
 };

@@ -106,16 +106,19 @@ TEST_F(LayerCacheTest, EveryFrameMatchesDrawingTheWholeTree) {
 }
 
 TEST_F(LayerCacheTest, AKeptLayerIsDrawnAgainOnlyWhenSomethingInItChanged) {
-  draw();  // the first frame draws everything
-  draw();  // the top joins the picture
-  draw();
+  // The first frame draws everything; a picture is made once the screen stays as it is.
+  for (int i = 0; i < 4; ++i) draw();
   EXPECT_EQ(cache.lastFrame().keptLayers, 3u);
   EXPECT_EQ(cache.lastFrame().layersDrawn, 0u) << "an unchanged screen is one copy";
 
-  s.popupLabel->setString("心情低落，心情-1");  // the top changes: the picture is drawn without it once
+  s.popupLabel->setString("心情低落，心情-1");
   draw();
-  s.popupLabel->setString("大妈议论，名声-1");
-  draw();
+  EXPECT_EQ(cache.lastFrame().keptLayers, 0u) << "a change somewhere new is drawn straight";
+  EXPECT_EQ(cache.lastFrame().layersDrawn, 3u);
+  for (const char* text : {"大妈议论，名声-1", "市场动态"}) {
+    s.popupLabel->setString(text);
+    draw();
+  }
   EXPECT_EQ(cache.lastFrame().keptLayers, 2u);
   EXPECT_EQ(cache.lastFrame().layersDrawn, 1u) << "only the changing pop-up is drawn";
 
