@@ -1,8 +1,11 @@
 // The main screen with SDL's software renderer in a 720 x 960 window, reached and played as a
 // player does (start button, the start dialog's start, market presses, slot taps):
 //
-//  - one frame while a run is in play (the clock moves a 60th of a second, full redraw);
-//  - the busiest frame: three news pop-ups stacked over the open buy dialog;
+//  - one frame while a run is in play (the clock moves a 60th of a second, drawn though nothing
+//    changed), and one in which a label of the main layout changes, so that all of it is drawn;
+//  - the busiest frame: three news pop-ups stacked over the open buy dialog, drawn as it stands
+//    and while the topmost pop-up changes as a whole (scaled), so that all of it, its dim
+//    included, is drawn again;
 //  - one week tick from the press of the market button to the drawn frame with its pop-ups;
 //  - opening the buy dialog from a market slot to its first drawn frame.
 //
@@ -25,6 +28,7 @@
 #include "app/models/TeachShown/TeachShown.h"
 #include "app/scenes/Stage.h"
 #include "platform/Audio.h"
+#include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/SaveFacility.h"
 
@@ -162,6 +166,45 @@ void BM_BusiestFrame(benchmark::State& state) {
   }, nullptr);
 }
 
+void BM_MainScreenFrameAfterAChange(benchmark::State& state) {
+  MainScreen screen(state);
+  if (!screen.app) return;
+  auto& app = *screen.app;
+  auto label = app.runningScene()->find<platform::Label>("Label_xianjin");
+  if (!label) {
+    state.SkipWithError("no cash label");
+    return;
+  }
+  const std::string shown = label->text();
+  int frame = 0;
+  timeEach(state, [&] {
+    label->setString(++frame % 2 ? shown + " " : shown);
+    app.tick(kFrame);
+    benchmark::DoNotOptimize(app.drawFrame(true));
+  }, nullptr);
+}
+
+void BM_BusiestFrameTopChanging(benchmark::State& state) {
+  MainScreen screen(state);
+  if (!screen.app) return;
+  auto& app = *screen.app;
+  if (!tap(app, "Label_huowu_2_name")) {
+    state.SkipWithError("the buy dialog could not be opened");
+    return;
+  }
+  NewsDialog::show(screen.stage(), "市场动态", "翡翠宝石3", "");
+  NewsDialog::show(screen.stage(), "心情低落，心情-1", "Jiankang_change1", "");
+  NewsDialog::show(screen.stage(), "大妈议论，名声-1", "Mingsheng_change1", "");
+  app.tick(0.5f);
+  const auto top = app.runningScene()->children().back();
+  int frame = 0;
+  timeEach(state, [&] {
+    top->setScale(++frame % 2 ? 0.98f : 1.0f);
+    app.tick(kFrame);
+    benchmark::DoNotOptimize(app.drawFrame(true));
+  }, nullptr);
+}
+
 void BM_WeekTickToDrawnFrame(benchmark::State& state) {
   MainScreen screen(state);
   if (!screen.app) return;
@@ -194,7 +237,9 @@ void BM_OpenBuyDialog(benchmark::State& state) {
 }
 
 BENCHMARK(BM_MainScreenFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainScreenFrameAfterAChange)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BusiestFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusiestFrameTopChanging)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WeekTickToDrawnFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenBuyDialog)->Unit(benchmark::kMicrosecond);
 

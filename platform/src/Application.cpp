@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "ErrorReport.h"
+#include "LayerCache.h"
 #include "NodeTreeAccess.h"
 #include "Scheduler.h"
 #include "SdlRenderer.h"
@@ -113,6 +114,7 @@ struct Application::Impl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<SdlRenderContext> context;
+  std::unique_ptr<LayerCache> layers;
   SDL_Texture* fadeTarget = nullptr;  // the incoming scene of a cross-fade, drawn off screen
   int fadeTargetW = 0, fadeTargetH = 0;
 
@@ -133,8 +135,14 @@ struct Application::Impl {
   }
 
   // Draws the running scene (and a fading one) through ctx onto the renderer's current target.
-  void render(SdlRenderContext& ctx, SDL_Texture*& target, int& targetW, int& targetH) {
+  // With `layers`, the layers of the running scene that did not change come from their kept picture.
+  void render(SdlRenderContext& ctx, SDL_Texture*& target, int& targetW, int& targetH, LayerCache* layers) {
     SDL_Renderer* r = ctx.renderer();
+    if (layers && running && !outgoing) {
+      layers->draw(*running, ctx);
+      return;
+    }
+    if (layers) layers->release();
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     if (outgoing) {
@@ -209,6 +217,7 @@ Application::~Application() {
   impl_->running.reset();
   impl_->outgoing.reset();
   if (impl_->fadeTarget) SDL_DestroyTexture(impl_->fadeTarget);
+  impl_->layers.reset();
   impl_->context.reset();
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->window) SDL_DestroyWindow(impl_->window);
@@ -296,6 +305,7 @@ void Application::start() {
   SDL_GetRendererOutputSize(impl_->renderer, &pw, &ph);
   resize(pw, ph);
   impl_->context = std::make_unique<SdlRenderContext>(impl_->renderer, Screen::scale(), Screen::height());
+  impl_->layers = std::make_unique<LayerCache>(impl_->renderer, SDL_GetWindowPixelFormat(impl_->window));
   SDL_StopTextInput();  // only an edit box being edited takes text
   Node::markDirty();
 }
@@ -505,7 +515,7 @@ bool Application::drawFrame(bool force) {
   Uint64 now = SDL_GetPerformanceCounter();
   impl_->lastFrameTicks = now;
   guarded([&] {
-    impl_->render(*impl_->context, impl_->fadeTarget, impl_->fadeTargetW, impl_->fadeTargetH);
+    impl_->render(*impl_->context, impl_->fadeTarget, impl_->fadeTargetW, impl_->fadeTargetH, impl_->layers.get());
     if (impl_->config.showFps) impl_->drawFps(*impl_->context);
   });
   impl_->context->endFrame();
@@ -538,7 +548,7 @@ bool Application::saveScreenshot(const std::string& pngPath) {
       SdlRenderContext ctx(r, Screen::scale(), Screen::height());
       SDL_Texture* target = nullptr;
       int tw = 0, th = 0;
-      guarded([&] { impl_->render(ctx, target, tw, th); });
+      guarded([&] { impl_->render(ctx, target, tw, th, nullptr); });
       SDL_RenderPresent(r);
       if (target) SDL_DestroyTexture(target);
     }

@@ -78,7 +78,7 @@ struct Armature::State {
     }
     // The last pose of a movement is always shown; on the way there, only a visible change
     // redraws the screen, at most at the rate above.
-    if (ended || (sinceDrawn + 1e-4f >= kMinRedrawSeconds && changedSinceDrawn(self))) markDirty();
+    if (ended || (sinceDrawn + 1e-4f >= kMinRedrawSeconds && changedSinceDrawn(self))) self.markChanged();
   }
 
   bool changedSinceDrawn(const Armature& self) const {
@@ -161,12 +161,12 @@ void Armature::play(const std::string& movement) {
     s.playing = false;
     if (s.timer) unschedule(s.timer);
     s.timer = 0;
-    markDirty();
+    markChanged();
     return;
   }
   s.playing = s.movement->loop || s.movement->duration > 0;
   s.startClock(*this);
-  markDirty();
+  markChanged();
 }
 
 const std::string& Armature::currentMovement() const { return state_->movementName; }

@@ -42,17 +42,17 @@ void checkPicture(const std::string& path) {
 void Button::loadTextureNormal(const std::string& path) {
   state_->normal = path;
   sizeToPicture(*this, path);
-  markDirty();
+  markChanged();
 }
 void Button::loadTexturePressed(const std::string& path) {
   state_->pressed = path;
   checkPicture(path);
-  markDirty();
+  markChanged();
 }
 void Button::loadTextureDisabled(const std::string& path) {
   state_->disabled = path;
   checkPicture(path);
-  markDirty();
+  markChanged();
 }
 const std::string& Button::normalTexture() const { return state_->normal; }
 const std::string& Button::pressedTexture() const { return state_->pressed; }
@@ -63,23 +63,23 @@ void Button::setEnabled(bool enabled) {
   if (state_->enabled == enabled) return;
   state_->enabled = enabled;
   if (!enabled) state_->down = false;
-  markDirty();
+  markChanged();
 }
 bool Button::isPressed() const { return state_->down; }
 
 const std::string& Button::title() const { return state_->title; }
 void Button::setTitle(const std::string& text) {
   state_->title = text;
-  markDirty();
+  markChanged();
 }
 void Button::setTitleFont(const std::string& font, float size) {
   state_->titleFont = font;
   state_->titleSize = size;
-  markDirty();
+  markChanged();
 }
 void Button::setTitleColor(Color c) {
   state_->titleColor = c;
-  markDirty();
+  markChanged();
 }
 
 void Button::onClick(Callback cb) { state_->click = std::move(cb); }
@@ -91,7 +91,7 @@ bool Button::onTouchBegan(const Touch&) {
   auto st = state_;  // handlers may drop this button
   st->tracking = true;
   st->down = true;
-  markDirty();
+  markChanged();
   fire(st->press);
   return true;
 }
@@ -101,7 +101,7 @@ void Button::onTouchMoved(const Touch& t) {
   bool inside = hitTest(t.location);
   if (inside != state_->down) {
     state_->down = inside;
-    markDirty();
+    markChanged();
   }
 }
 
@@ -111,7 +111,7 @@ void Button::onTouchEnded(const Touch& t) {
   bool clicked = st->enabled && isRunning() && isShownOnScreen(*this) && hitTest(t.location);
   st->tracking = false;
   st->down = false;
-  markDirty();
+  markChanged();
   fire(st->release);
   if (clicked) fire(st->click);
 }
@@ -121,7 +121,7 @@ void Button::onTouchCancelled(const Touch&) {
   if (!st->tracking) return;
   st->tracking = false;
   st->down = false;
-  markDirty();
+  markChanged();
   fire(st->release);
 }
 

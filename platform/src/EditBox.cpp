@@ -55,12 +55,12 @@ EditBox::Ptr EditBox::create(Size size, const std::string& background) {
 const std::string& EditBox::text() const { return state_->text; }
 void EditBox::setText(const std::string& text) {
   state_->text = text;
-  markDirty();
+  markChanged();
 }
 const std::string& EditBox::placeholder() const { return state_->placeholder; }
 void EditBox::setPlaceholder(const std::string& text) {
   state_->placeholder = text;
-  markDirty();
+  markChanged();
 }
 InputMode EditBox::inputMode() const { return state_->mode; }
 void EditBox::setInputMode(InputMode m) { state_->mode = m; }
@@ -70,11 +70,11 @@ void EditBox::setMaxLength(int chars) { state_->maxLength = std::max(0, chars); 
 void EditBox::setFont(const std::string& font, float size) {
   state_->font = font;
   state_->fontSize = size;
-  markDirty();
+  markChanged();
 }
 void EditBox::setFontColor(Color c) {
   state_->fontColor = c;
-  markDirty();
+  markChanged();
 }
 
 bool EditBox::isEditing() const { return state_->editing; }
@@ -95,12 +95,12 @@ void EditBox::restartCaret() {
   unschedule(st->blink);
   st->caretOn = true;
   st->blink = schedule(
-      [st](float) {
+      [st, self = weak_from_this()](float) {
         st->caretOn = !st->caretOn;
-        markDirty();
+        if (auto box = self.lock()) box->markChanged();
       },
       kCaretBlink);
-  markDirty();
+  markChanged();
 }
 
 void EditBox::endEditing() {
@@ -112,7 +112,7 @@ void EditBox::endEditing() {
     startKeyboard(false);
   }
   unschedule(st->blink);
-  markDirty();
+  markChanged();
   fire(st->ended);
 }
 
@@ -133,7 +133,7 @@ void EditBox::insertText(const std::string& utf8) {
   if (add.empty()) return;
   st->text += add;
   if (st->editing) restartCaret();
-  markDirty();
+  markChanged();
   fire(st->changed, st->text);
 }
 
@@ -142,7 +142,7 @@ void EditBox::deleteBackward() {
   if (st->text.empty()) return;
   utf8::popBack(st->text);
   if (st->editing) restartCaret();
-  markDirty();
+  markChanged();
   fire(st->changed, st->text);
 }
 

@@ -13,7 +13,7 @@ ImageView::Ptr ImageView::create(const std::string& path) {
 
 void ImageView::loadTexture(const std::string& path) {
   path_ = path;
-  markDirty();
+  markChanged();
   sizeToPicture(*this, path);
 }
 

@@ -18,27 +18,27 @@ const std::string& Label::text() const { return text_; }
 void Label::setString(const std::string& text) {
   if (text_ == text) return;
   text_ = text;
-  markDirty();
+  markChanged();
 }
 const std::string& Label::font() const { return font_; }
 void Label::setFont(const std::string& font) {
   font_ = font;
-  markDirty();
+  markChanged();
 }
 float Label::fontSize() const { return fontSize_; }
 void Label::setFontSize(float size) {
   fontSize_ = size;
-  markDirty();
+  markChanged();
 }
 Color Label::color() const { return color_; }
 void Label::setColor(Color c) {
   color_ = c;
-  markDirty();
+  markChanged();
 }
 TextAlign Label::align() const { return align_; }
 void Label::setAlign(TextAlign a) {
   align_ = a;
-  markDirty();
+  markChanged();
 }
 
 bool Label::isBitmapFont() const { return isBitmapFontName(font_); }

@@ -12,6 +12,10 @@ namespace platform {
 namespace {
 bool gDirty = true;
 std::uint64_t gArrivalCounter = 0;
+// Every change gets the next number; a node remembers the last one made to it and to anything
+// below it, so a picture kept of a subtree knows whether it is still what the tree would draw.
+std::uint64_t gChangeCounter = 0;
+std::uint64_t gUnattributedChange = 0;  // the last redraw asked for without naming a node
 int gTimerCounter = 0;
 }  // namespace
 
@@ -30,7 +34,13 @@ struct Node::Impl {
   bool touchEnabled = false;
   bool swallow = true;
   bool running = false;
+  std::uint64_t ownChange = 0;   // this node's own properties
+  std::uint64_t treeChange = 0;  // this node or anything below it
   std::vector<std::shared_ptr<Timer>> timers;
+
+  void stampTree(std::uint64_t stamp) {
+    for (Impl* n = this; n; n = n->parent ? n->parent->impl_.get() : nullptr) n->treeChange = stamp;
+  }
 
   // The order of siblings: by z, then by arrival.
   static bool drawsBefore(const Ptr& a, const Ptr& b) {
@@ -86,7 +96,7 @@ void Node::addChild(const Ptr& child, int zOrder) {
   child->impl_->arrival = ++gArrivalCounter;
   auto& kids = impl_->children;
   kids.insert(std::upper_bound(kids.begin(), kids.end(), child, Impl::drawsBefore), child);
-  markDirty();
+  child->markChanged();
   if (impl_->running) NodeTreeAccess::enter(*child);
 }
 
@@ -115,7 +125,8 @@ void Node::removeChild(const Ptr& child) {
   auto it = std::find(kids.begin(), kids.end(), keep);
   if (it != kids.end()) kids.erase(it);
   if (keep->impl_->parent == this) keep->impl_->parent = nullptr;
-  markDirty();
+  gDirty = true;
+  impl_->stampTree(++gChangeCounter);
 }
 
 void Node::removeAllChildren() {
@@ -135,7 +146,7 @@ void Node::setZOrder(int z) {
   if (impl_->z == z) return;
   impl_->z = z;
   if (impl_->parent) impl_->parent->impl_->sortChildren();
-  markDirty();
+  markChanged();
 }
 
 Node::Ptr Node::findByName(std::string_view name) const {
@@ -154,20 +165,20 @@ Vec2 Node::position() const { return impl_->position; }
 void Node::setPosition(Vec2 p) {
   if (impl_->position == p) return;
   impl_->position = p;
-  markDirty();
+  markChanged();
 }
 void Node::setPositionX(float x) { setPosition(Vec2{x, impl_->position.y}); }
 void Node::setPositionY(float y) { setPosition(Vec2{impl_->position.x, y}); }
 Vec2 Node::anchor() const { return impl_->anchor; }
 void Node::setAnchor(Vec2 a) {
   impl_->anchor = a;
-  markDirty();
+  markChanged();
 }
 Size Node::size() const { return impl_->size; }
 void Node::setSize(Size s) {
   if (impl_->size == s) return;
   impl_->size = s;
-  markDirty();
+  markChanged();
 }
 float Node::scaleX() const { return impl_->scaleX; }
 float Node::scaleY() const { return impl_->scaleY; }
@@ -176,20 +187,20 @@ void Node::setScale(float sx, float sy) {
   if (impl_->scaleX == sx && impl_->scaleY == sy) return;
   impl_->scaleX = sx;
   impl_->scaleY = sy;
-  markDirty();
+  markChanged();
 }
 bool Node::isVisible() const { return impl_->visible; }
 void Node::setVisible(bool v) {
   if (impl_->visible == v) return;
   impl_->visible = v;
-  markDirty();
+  markChanged();
 }
 float Node::opacity() const { return impl_->opacity; }
 void Node::setOpacity(float o) {
   o = std::clamp(o, 0.0f, 1.0f);
   if (impl_->opacity == o) return;
   impl_->opacity = o;
-  markDirty();
+  markChanged();
 }
 
 // --- coordinates ---
@@ -270,7 +281,17 @@ bool Node::hitTest(Vec2 world) const {
 // --- drawing ---
 
 void Node::draw(RenderContext&) {}
-void Node::markDirty() { gDirty = true; }
+void Node::markDirty() {
+  gDirty = true;
+  gUnattributedChange = ++gChangeCounter;
+}
+
+void Node::markChanged() {
+  gDirty = true;
+  const std::uint64_t stamp = ++gChangeCounter;
+  impl_->ownChange = stamp;
+  impl_->stampTree(stamp);
+}
 void Node::onEnter() {}
 void Node::onExit() {}
 
@@ -300,6 +321,10 @@ bool NodeTreeAccess::takeDirty() {
   return d;
 }
 bool NodeTreeAccess::isDirty() { return gDirty; }
+std::uint64_t NodeTreeAccess::ownChange(const Node& node) { return node.impl_->ownChange; }
+std::uint64_t NodeTreeAccess::treeChange(const Node& node) { return node.impl_->treeChange; }
+std::uint64_t NodeTreeAccess::unattributedChange() { return gUnattributedChange; }
+std::uint64_t NodeTreeAccess::lastChange() { return gChangeCounter; }
 
 // --- Scene ---
 

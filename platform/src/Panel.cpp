@@ -14,7 +14,7 @@ Color Panel::color() const { return color_; }
 
 void Panel::setColor(Color c) {
   color_ = c;
-  markDirty();
+  markChanged();
 }
 
 void Panel::draw(RenderContext& ctx) {

@@ -31,8 +31,8 @@ void SdlRenderContext::drawImageRotated(const std::string& path, const Rect& wor
                                         float opacity) {
   float a = alpha(opacity);
   if (a <= 0 || worldBox.width == 0 || worldBox.height == 0) return;
-  const TextureCache::Entry& picture = textures_.texture(path);
-  SDL_Texture* tex = picture.texture;
+  const TextureCache::Entry& shown = picture(path);
+  SDL_Texture* tex = shown.texture;
   if (!tex) return;
   PixelRect p = toPixels(worldBox);
   int texW = 0, texH = 0;
@@ -47,7 +47,7 @@ void SdlRenderContext::drawImageRotated(const std::string& path, const Rect& wor
   SDL_SetTextureColorMod(tex, 255, 255, 255);
   // Blending an opaque picture gives the same pixels as copying it, at many times the cost in
   // the software renderer; a turned picture keeps blending for its transparent corners.
-  const bool copy = picture.opaque && alphaMod == SDL_ALPHA_OPAQUE && degrees == 0;
+  const bool copy = shown.opaque && alphaMod == SDL_ALPHA_OPAQUE && degrees == 0;
   SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (degrees == 0) {
     SDL_RenderCopyF(renderer_, tex, &src, &dst);
@@ -55,6 +55,21 @@ void SdlRenderContext::drawImageRotated(const std::string& path, const Rect& wor
     const SDL_FPoint centre{part->pivotX, part->pivotY};
     SDL_RenderCopyExF(renderer_, tex, &src, &dst, degrees, &centre, SDL_FLIP_NONE);
   }
+}
+
+const TextureCache::Entry& SdlRenderContext::picture(const std::string& path) {
+  record(path);
+  return textures_.texture(path);
+}
+
+void SdlRenderContext::record(const std::string& path) {
+  // A bitmap font asks for its page once per glyph.
+  if (uses_ && (uses_->pictures.empty() || uses_->pictures.back() != path)) uses_->pictures.push_back(path);
+}
+
+void SdlRenderContext::keep(const Uses& uses) {
+  for (const auto& path : uses.pictures) textures_.keep(path);
+  for (const auto& l : uses.lines) texts_.keep(l.text, l.font, l.pixelSize);
 }
 
 void SdlRenderContext::fillRect(const Rect& worldBox, Color c, float opacity) {
@@ -145,7 +160,9 @@ void SdlRenderContext::drawTtfText(const std::string& text, const std::string& f
   float top = box.y + box.height / 2 + lineHeight * lines.size() / 2;
   Uint8 a = static_cast<Uint8>(std::lround(alpha(opacity) * c.a));
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const auto* line = lines[i].empty() ? nullptr : texts_.line(lines[i], font, px);
+    if (lines[i].empty()) continue;
+    if (uses_) uses_->lines.push_back({lines[i], font, px});
+    const auto* line = texts_.line(lines[i], font, px);
     if (!line) continue;
     float w = line->width / scale_, h = line->height / scale_;
     float lineTop = top - lineHeight * i;
@@ -184,7 +201,7 @@ void SdlRenderContext::drawBitmapText(const std::string& text, const std::string
       if (g == data->glyphs.end()) continue;
       const BitmapGlyph& gl = g->second;
       if (gl.page >= 0 && static_cast<std::size_t>(gl.page) < data->pages.size() && gl.width > 0 && gl.height > 0) {
-        if (SDL_Texture* tex = textures_.texture(data->pages[gl.page]).texture) {
+        if (SDL_Texture* tex = picture(data->pages[gl.page]).texture) {
           Rect r{pen + gl.xoffset * s, lineTop - (gl.yoffset + gl.height) * s, gl.width * s, gl.height * s};
           PixelRect p = toPixels(r);
           if (const auto part = clipCopy({gl.x, gl.y, gl.width, gl.height}, {p.x, p.y, p.w, p.h}, 0, 0, 0,
@@ -227,7 +244,10 @@ void SdlRenderContext::popClip() {
 
 Size SdlRenderContext::imageSize(const std::string& path) { return pictureSize(path); }
 
-void SdlRenderContext::keepImage(const std::string& path) { textures_.keep(path); }
+void SdlRenderContext::keepImage(const std::string& path) {
+  record(path);
+  textures_.keep(path);
+}
 
 void SdlRenderContext::endFrame() {
   textures_.endFrame();

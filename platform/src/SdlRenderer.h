@@ -1,6 +1,7 @@
 // RenderContext over an SDL_Renderer (the window's, or a software one for screenshots), and the
 // walk that draws a node tree through it.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "BoxClip.h"
@@ -35,6 +36,22 @@ class SdlRenderContext : public RenderContext {
   void endFrame();
   Size measureText(const std::string& text, const std::string& font, float fontSize) override;
 
+  // The pictures and text lines some drawing used: while a picture of that drawing stands in for
+  // it, they are kept, so that drawing it afresh decodes and shapes nothing.
+  struct Uses {
+    struct Line {
+      std::string text, font;
+      int pixelSize;
+    };
+    std::vector<std::string> pictures;
+    std::vector<Line> lines;
+  };
+  // Records what the drawing from now on uses into `uses` (nullptr: stop recording).
+  void recordUses(Uses* uses) { uses_ = uses; }
+  void keep(const Uses& uses);
+  // Whether a picture is decoded and held by this context.
+  bool holdsPicture(const std::string& path) const { return textures_.has(path); }
+
   // Extra opacity for a whole tree (cross-fades without render targets).
   void setTreeOpacity(float o) { treeOpacity_ = o; }
 
@@ -48,6 +65,8 @@ class SdlRenderContext : public RenderContext {
   float alpha(float opacity) const;
   void drawTtfText(const std::string& text, const std::string& font, float fontSize, Color c, int align,
                    const Rect& box, float opacity);
+  const TextureCache::Entry& picture(const std::string& path);
+  void record(const std::string& path);
   void drawBitmapText(const std::string& text, const std::string& font, float fontSize, Color c, int align,
                       const Rect& box, float opacity);
 
@@ -58,6 +77,7 @@ class SdlRenderContext : public RenderContext {
   TextureCache textures_;
   TextTextures texts_;
   std::vector<Rect> clips_;  // in pixels, already intersected
+  Uses* uses_ = nullptr;
 };
 
 // Draws the node and its subtree (skipping hidden nodes), children with negative z below it.

@@ -61,12 +61,23 @@ void TextTextures::clear() {
 
 void TextTextures::endFrame() { releaseUnusedTextures(lines_, frame_++); }
 
-const TextTextures::Line* TextTextures::line(const std::string& text, const std::string& font, int pixelSize) {
+namespace {
+std::string lineKey(const std::string& text, const std::string& font, int pixelSize) {
   std::string key = text;
   key += '\x1f';
   key += font;
   key += '\x1f';
   key += std::to_string(pixelSize);
+  return key;
+}
+}  // namespace
+
+void TextTextures::keep(const std::string& text, const std::string& font, int pixelSize) {
+  if (auto it = lines_.find(lineKey(text, font, pixelSize)); it != lines_.end()) it->second.usedInFrame = frame_;
+}
+
+const TextTextures::Line* TextTextures::line(const std::string& text, const std::string& font, int pixelSize) {
+  std::string key = lineKey(text, font, pixelSize);
   if (auto it = lines_.find(key); it != lines_.end()) {
     it->second.usedInFrame = frame_;
     return it->second.texture ? &it->second : nullptr;

@@ -27,6 +27,8 @@ class TextTextures {
   TextTextures& operator=(const TextTextures&) = delete;
   // One line of text, white on transparent; nullptr when the font cannot be opened.
   const Line* line(const std::string& text, const std::string& font, int pixelSize);
+  // Keeps a line already rendered for this frame without drawing it.
+  void keep(const std::string& text, const std::string& font, int pixelSize);
   void clear();
   // Releases the lines that no frame has drawn since the last call.
   void endFrame();

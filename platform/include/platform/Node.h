@@ -108,8 +108,11 @@ class Node : public std::enable_shared_from_this<Node> {
   virtual void draw(RenderContext& ctx);
   // Whether the node clips its children to its box (ScrollView).
   virtual bool clipsChildren() const { return false; }
-  // Marks the screen dirty so the next frame is drawn.
+  // Marks the screen dirty so the next frame is drawn (all of it: nothing says what changed).
   static void markDirty();
+  // Marks this node changed: the next frame is drawn, and a kept picture of a subtree holding
+  // this node is drawn afresh.
+  void markChanged();
 
  protected:
   virtual void onEnter();  // attached to the running scene
