@@ -137,72 +137,60 @@ void timeEach(benchmark::State& state, const std::function<void()>& measured, co
   state.counters["p99_us"] = micros[micros.size() * 99 / 100];
 }
 
-void BM_MainScreenFrame(benchmark::State& state) {
-  MainScreen screen(state);
-  if (!screen.app) return;
-  auto& app = *screen.app;
+// Times frames as the loop draws them: `change` (if any) runs first in each, then a 60th of a
+// second passes and the frame is drawn.
+void timeFrames(benchmark::State& state, MyApp& app, const std::function<void(int frame)>& change) {
+  int frame = 0;
   timeEach(state, [&] {
+    if (change) change(++frame);
     app.tick(kFrame);
     benchmark::DoNotOptimize(app.drawFrame(true));
   }, nullptr);
 }
 
-void BM_BusiestFrame(benchmark::State& state) {
-  MainScreen screen(state);
-  if (!screen.app) return;
-  auto& app = *screen.app;
-  if (!tap(app, "Label_huowu_2_name")) {
+// The buy dialog with three news pop-ups stacked over it: health and reputation news over the
+// market's own. False (and the benchmark skipped) when the dialog does not open.
+bool openBusiest(benchmark::State& state, MainScreen& screen) {
+  if (!tap(*screen.app, "Label_huowu_2_name")) {
     state.SkipWithError("the buy dialog could not be opened");
-    return;
+    return false;
   }
-  // Health and reputation news stack; the market's own news lies under them.
   NewsDialog::show(screen.stage(), "市场动态", "翡翠宝石3", "");
   NewsDialog::show(screen.stage(), "心情低落，心情-1", "Jiankang_change1", "");
   NewsDialog::show(screen.stage(), "大妈议论，名声-1", "Mingsheng_change1", "");
-  app.tick(0.5f);  // the pop-ups have grown in
-  timeEach(state, [&] {
-    app.tick(kFrame);
-    benchmark::DoNotOptimize(app.drawFrame(true));
-  }, nullptr);
+  screen.app->tick(0.5f);  // the pop-ups have grown in
+  return true;
+}
+
+void BM_MainScreenFrame(benchmark::State& state) {
+  MainScreen screen(state);
+  if (!screen.app) return;
+  timeFrames(state, *screen.app, nullptr);
+}
+
+void BM_BusiestFrame(benchmark::State& state) {
+  MainScreen screen(state);
+  if (!screen.app || !openBusiest(state, screen)) return;
+  timeFrames(state, *screen.app, nullptr);
 }
 
 void BM_MainScreenFrameAfterAChange(benchmark::State& state) {
   MainScreen screen(state);
   if (!screen.app) return;
-  auto& app = *screen.app;
-  auto label = app.runningScene()->find<platform::Label>("Label_xianjin");
+  auto label = screen.app->runningScene()->find<platform::Label>("Label_xianjin");
   if (!label) {
     state.SkipWithError("no cash label");
     return;
   }
   const std::string shown = label->text();
-  int frame = 0;
-  timeEach(state, [&] {
-    label->setString(++frame % 2 ? shown + " " : shown);
-    app.tick(kFrame);
-    benchmark::DoNotOptimize(app.drawFrame(true));
-  }, nullptr);
+  timeFrames(state, *screen.app, [&](int frame) { label->setString(frame % 2 ? shown + " " : shown); });
 }
 
 void BM_BusiestFrameTopChanging(benchmark::State& state) {
   MainScreen screen(state);
-  if (!screen.app) return;
-  auto& app = *screen.app;
-  if (!tap(app, "Label_huowu_2_name")) {
-    state.SkipWithError("the buy dialog could not be opened");
-    return;
-  }
-  NewsDialog::show(screen.stage(), "市场动态", "翡翠宝石3", "");
-  NewsDialog::show(screen.stage(), "心情低落，心情-1", "Jiankang_change1", "");
-  NewsDialog::show(screen.stage(), "大妈议论，名声-1", "Mingsheng_change1", "");
-  app.tick(0.5f);
-  const auto top = app.runningScene()->children().back();
-  int frame = 0;
-  timeEach(state, [&] {
-    top->setScale(++frame % 2 ? 0.98f : 1.0f);
-    app.tick(kFrame);
-    benchmark::DoNotOptimize(app.drawFrame(true));
-  }, nullptr);
+  if (!screen.app || !openBusiest(state, screen)) return;
+  const auto top = screen.app->runningScene()->children().back();
+  timeFrames(state, *screen.app, [&](int frame) { top->setScale(frame % 2 ? 0.98f : 1.0f); });
 }
 
 void BM_WeekTickToDrawnFrame(benchmark::State& state) {
