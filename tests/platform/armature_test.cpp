@@ -84,6 +84,21 @@ class ArmatureTest : public ::testing::Test {
     platform::Log::setSink({});
   }
 
+  // Writes `text` as the export of armature `name` and adds it: it must be refused, with one log
+  // line naming the file (and `node`, when given).
+  void expectRefused(const std::string& name, const std::string& text, const char* node = nullptr) {
+    const std::string file = "image/Animation_export/" + name + "/" + name + ".json";
+    tmp.write(file, text);
+    log.clear();
+    ArmatureDataManager::addArmatureFileInfo(file);
+    EXPECT_FALSE(ArmatureDataManager::isLoaded(name));
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find(name + ".json"), std::string::npos) << log[0];
+    if (node) {
+      EXPECT_NE(log[0].find(node), std::string::npos) << log[0];
+    }
+  }
+
   // A Wave armature centred at (100, 200) in the running scene.
   Armature::Ptr placed(const std::string& name = "Wave") {
     auto armature = Armature::create(name);
@@ -231,12 +246,7 @@ TEST_F(ArmatureTest, MalformedExportsAreRefusedWithAReason) {
   };
   for (const auto& [what, text] : cases) {
     SCOPED_TRACE(what);
-    tmp.write("image/Animation_export/Bad/Bad.json", text);
-    log.clear();
-    ArmatureDataManager::addArmatureFileInfo("image/Animation_export/Bad/Bad.json");
-    EXPECT_FALSE(ArmatureDataManager::isLoaded("Bad"));
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_NE(log[0].find("Bad.json"), std::string::npos) << log[0];
+    expectRefused("Bad", text);
   }
 }
 
@@ -293,13 +303,7 @@ TEST_F(ArmatureTest, NumbersOutOfRangeRefuseTheExportNamingTheNode) {
   };
   for (const auto& [text, node] : cases) {
     SCOPED_TRACE(text);
-    tmp.write("image/Animation_export/Huge/Huge.json", text);
-    log.clear();
-    ArmatureDataManager::addArmatureFileInfo("image/Animation_export/Huge/Huge.json");
-    EXPECT_FALSE(ArmatureDataManager::isLoaded("Huge"));
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_NE(log[0].find("Huge.json"), std::string::npos) << log[0];
-    EXPECT_NE(log[0].find(node), std::string::npos) << log[0];
+    expectRefused("Huge", text, node);
   }
   // The game goes on as for a missing export.
   auto armature = placed("Huge");
@@ -334,12 +338,7 @@ TEST_F(ArmatureTest, ExportsTooLargeOrNestedTooDeepAreRefused) {
   };
   for (const auto& [what, text] : cases) {
     SCOPED_TRACE(what);
-    tmp.write("image/Animation_export/Big/Big.json", text);
-    log.clear();
-    ArmatureDataManager::addArmatureFileInfo("image/Animation_export/Big/Big.json");
-    EXPECT_FALSE(ArmatureDataManager::isLoaded("Big"));
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_NE(log[0].find("Big.json"), std::string::npos) << log[0];
+    expectRefused("Big", text);
   }
   // Within the bounds, however odd, it loads.
   tmp.write("image/Animation_export/Big/Big.json", chain(60));
