@@ -268,19 +268,24 @@ def player_panel():
     return image("Panel_player", (w / 2, col_y(812)), (w, h), MAIN + "panel_player.png", children=rows)
 
 
-def market_panel():
-    w, h = COLUMN_W, 194
-    kids = []
-    tile_h = PIC + 48
+def slot_row(h, tile_h, slot_pic, button_stem, blank, pills_of):
+    """Five slots: a tile, the goods button on it and the number labels `pills_of(i, x, pill_ys)`."""
     pic_y, pills, tile_y = slot_parts(h - 52, tile_h)
+    kids = []
     for i in range(1, 6):
         x = slot_x(i)
-        kids.append(image(None, (x, tile_y), (SLOT_W, tile_h), MAIN + "slot_market.png"))
-        kids.append(button("Label_huowu_%d_name" % i, (x, pic_y), (PIC, PIC),
-                           {"normal": "image/MainScene/ItemsPics/Market/m_blank.png",
-                            "pressed": "image/MainScene/ItemsPics/Market/m_blank.png"}))
-        kids.append(label("Label_huowu_%d_price" % i, (x, pills[0]), "", 20, C["gold"], box=(78, 26),
-                          font=SLOT_GOLD))
+        kids.append(image(None, (x, tile_y), (SLOT_W, tile_h), MAIN + slot_pic))
+        kids.append(button(button_stem % i, (x, pic_y), (PIC, PIC), {"normal": blank, "pressed": blank}))
+        kids.extend(pills_of(i, x, pills))
+    return kids
+
+
+def market_panel():
+    w, h = COLUMN_W, 194
+    kids = slot_row(h, PIC + 48, "slot_market.png", "Label_huowu_%d_name",
+                    "image/MainScene/ItemsPics/Market/m_blank.png",
+                    lambda i, x, pills: [label("Label_huowu_%d_price" % i, (x, pills[0]), "", 20, C["gold"],
+                                               box=(78, 26), font=SLOT_GOLD)])
     return image("Panel_market", (w / 2, col_y(643)), (w, h), MAIN + "panel_market.png", children=kids)
 
 
@@ -289,18 +294,13 @@ def warehouse_panel():
     kids = [label(None, (w - 160, h - 26), "空余/总仓位", 20, C["white"]),
             label("Label_rongliang_zongshu", (w - 60, h - 26), "100/100", 20, C["gold"], box=(100, 26),
                   font=SLOT_GOLD)]
-    tile_h = PIC + 82
-    pic_y, pills, tile_y = slot_parts(h - 52, tile_h)
-    for i in range(1, 6):
-        x = slot_x(i)
-        kids.append(image(None, (x, tile_y), (SLOT_W, tile_h), MAIN + "slot_warehouse.png"))
-        kids.append(button("Label_wuhuo_%d_name" % i, (x, pic_y), (PIC, PIC),
-                           {"normal": "image/MainScene/ItemsPics/Huocang/h_blank.png",
-                            "pressed": "image/MainScene/ItemsPics/Huocang/h_blank.png"}))
-        kids.append(label("Label_wuhuo_%d_price" % i, (x + 7, pills[0]), "", 20, C["gold"], box=(62, 26),
-                          font=SLOT_GOLD))
-        kids.append(label("Label_wuhuo_%d_cnt" % i, (x + 7, pills[1]), "", 20, C["white"], box=(62, 26),
-                          font=SLOT_WHITE))
+    kids += slot_row(h, PIC + 82, "slot_warehouse.png", "Label_wuhuo_%d_name",
+                     "image/MainScene/ItemsPics/Huocang/h_blank.png",
+                     lambda i, x, pills: [
+                         label("Label_wuhuo_%d_price" % i, (x + 7, pills[0]), "", 20, C["gold"], box=(62, 26),
+                               font=SLOT_GOLD),
+                         label("Label_wuhuo_%d_cnt" % i, (x + 7, pills[1]), "", 20, C["white"], box=(62, 26),
+                               font=SLOT_WHITE)])
     return image("Panel_warehouse", (w / 2, col_y(421)), (w, h), MAIN + "panel_warehouse.png", children=kids)
 
 
